@@ -144,7 +144,7 @@ void BM_TickOfAThousandEvents(benchmark::State &st, bool device) {
     for (auto _ : st) {
         st.PauseTiming();
         s.songPosition = 0;
-        s.songWait = 0;
+        s.songDue = 0;
         s.songState = SONG_PLAYING;
         st.ResumeTiming();
         e.engine.tick();
@@ -153,6 +153,31 @@ void BM_TickOfAThousandEvents(benchmark::State &st, bool device) {
 }
 BENCHMARK_CAPTURE(BM_TickOfAThousandEvents, capture_sink, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TickOfAThousandEvents, no_device, false)->Unit(benchmark::kMicrosecond);
+
+// Ten seconds of playing a dense song (16 tracks, a million events, tempo changes), tick by tick, with
+// no device: the clock's own cost per millisecond of music.
+void BM_TenSecondsOfADenseSong(benchmark::State &st) {
+    const std::string path = input("big_16trk_1M.mid");
+    CapturedEngine e;
+    e.engine.command(MDRV_LOAD_SONG, 0, nullptr, path.c_str());
+    e.engine.command(MDRV_CLOSE_DEVICE, 0, nullptr, "");
+    nw::EngineState &s = *e.state;
+    if (s.songLength == 0) st.SkipWithError("song refused");
+    s.songVelocityScale = 10;
+    uint64_t events = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        e.engine.command(MDRV_PLAY_FROM_ZERO, 0, nullptr, "");
+        st.ResumeTiming();
+        for (int ms = 0; ms < 10000; ++ms)
+            e.engine.tick();
+        events = s.songPosition;
+    }
+    st.counters["events_per_10s"] = double(events);
+    st.counters["time_per_tick"] = benchmark::Counter(
+        double(st.iterations()) * 10000, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TenSecondsOfADenseSong)->Unit(benchmark::kMillisecond);
 
 void fillBuffer(nw::EngineState &s) {
     for (uint32_t i = 0; i <= nw::kRecordLastIndex; ++i) {

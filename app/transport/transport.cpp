@@ -1,5 +1,8 @@
 #include "transport.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <QDir>
 
 #include "layout.h"
@@ -141,8 +144,11 @@ void skipBack(Program &p) {
 
 void seek(Program &p, int x, int panelWidth) {
     if (panelWidth <= 0) return;
-    const int step = p.engine.call(MDRV_GET_SONG_LENGTH) / panelWidth;
-    p.engine.call(MDRV_SEEK_SONG, step * x);
+    // The place clicked, in proportion: a whole-number step per pixel would fall short of the end of a
+    // long song and never leave the start of one shorter than the panel is wide.
+    const int64_t length = p.engine.call(MDRV_GET_SONG_LENGTH);
+    const int64_t place = std::clamp<int64_t>(x, 0, panelWidth);
+    p.engine.call(MDRV_SEEK_SONG, int(length * place / panelWidth));
     p.state.refreshChannelsSoon(5);
 }
 

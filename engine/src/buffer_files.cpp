@@ -59,7 +59,7 @@ void Engine::loadAccomp(Lock &lock, const char *path) {
     const long records =
         size < 0 ? -1 : parseTakeFile(image.data(), size_t(size), s_.pattern, kPatternCapacity);
     s_.patternPosition = 0;
-    s_.accompWait = 0;
+    s_.accompDue = 0;
     s_.patternLength = records < 0 ? 0 : uint32_t(records);
     if (records < 0) ask(lock, kNotATake, kFileCaption, NW_MB_ICONWARNING);
 }

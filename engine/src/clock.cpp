@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine.h"
+#include "song_time.h"
 
 namespace nw {
 namespace {
@@ -79,63 +80,71 @@ void Engine::sendSongBend(uint8_t channel, Route r) {
     route(r, uint8_t(0xE0 + channel), uint8_t(bend & 0x7F), uint8_t(bend >> 7));
 }
 
+// Plays what is due in this millisecond, in store order, and counts down to the next event. Each event's
+// time is exact (song_time.h), so a group goes out in the millisecond its true time falls into and no
+// rounding carries from one event to the next.
 bool Engine::songSection() {
     if (s_.songState != SONG_PLAYING || songStoreBusy_) return true;
-    if (s_.songWait > 0) {
-        --s_.songWait;
+    const SongTimeBase base = songTimeBase(s_.division);
+    const int64_t tick = int64_t(songUnitsPerMs(base, s_.speed));
+    if (s_.songDue >= tick) {
+        s_.songDue -= tick;
         return true;
     }
     const Route songRoute = s_.recordSong ? Route::Recording : Route::Plain;
-    for (;;) {
+    for (uint32_t played = 0;;) {
         if (s_.songPosition >= s_.songLength) {
             silenceSongRing();
             s_.songState = SONG_STOPPED;
             s_.songPosition = 0;
             return false;
         }
-        EngineEvent &e = s_.song[s_.songPosition];
-        const uint8_t status = e.status;
-        const uint8_t c = status & 0x0F;
-        if (isProgramChange(status)) {
-            s_.songPrograms[c] = e.data1;
-            post(WM_MDRV_EVENT, 2, packedEvent(e));
-            if (s_.programMode != PROG_USER) s_.channelPrograms[c] = s_.songPrograms[c];
-        }
-        if (isController(status)) {
-            // Bank select and expression reach the device as controller 3.
-            if (e.data1 == 0) e.data1 = 3;
-            post(WM_MDRV_EVENT, 3, packedEvent(e));
-            if (e.data1 == 11) e.data1 = 3;
-        }
-        if (status == 0xFF && e.data1 == 0x51) s_.tempo = e.tempo;
-
-        if (s_.roles[c] == CH_SONG) {
-            if (s_.bendWord != s_.bendCache[c]) {
-                sendSongBend(c, songRoute);
-                s_.bendCache[c] = s_.bendWord;
-            }
-            if (s_.programMode == PROG_USER)
-                route(songRoute, uint8_t(0xC0 + c), s_.channelPrograms[c] & 0x7F, 0);
-            uint8_t data2 = e.data2;
-            if (isNoteOn(status)) {
-                data2 = scaledVelocity(e.data2, s_.songVelocityScale);
-                storeInRing(s_.songRing, status, e.data1,
-                            [this](uint8_t st, uint8_t note) { route(Route::Plain, st, note, 0); });
-            }
-            if (status <= 0xEF) route(songRoute, status, e.data1, data2);
-        } else if (isNoteOn(status) && e.data2 == 0) {
-            route(Route::Recording, status, e.data1, 0);  // releases still go out, so nothing hangs
-        } else if (isNoteOff(status)) {
-            route(Route::Recording, status, e.data1, e.data2);
-        }
+        playSongRecord(s_.song[s_.songPosition], songRoute);
 
         ++s_.songPosition;
         if (s_.songPosition >= s_.songLength) continue;
-        const uint32_t delta = s_.song[s_.songPosition].delta;
-        if (delta == 0 && s_.songState == SONG_PLAYING) continue;
-        // Integer steps in this order; the truncations are part of the song's timing.
-        s_.songWait = (s_.division && s_.speed) ? ((s_.tempo / 200) / s_.division * delta) / s_.speed : 0;
+        s_.songDue += int64_t(songUnitsFor(base, s_.tempo, s_.song[s_.songPosition].delta, s_.speed));
+        // A file that crams more into one millisecond than a device can take plays the rest in the next
+        // ticks; the events after it keep their own times.
+        if (s_.songDue < tick && s_.songState == SONG_PLAYING && ++played < kSongRecordsPerTick) continue;
+        s_.songDue -= tick;
         return true;
+    }
+}
+
+void Engine::playSongRecord(EngineEvent &e, Route songRoute) {
+    const uint8_t status = e.status;
+    const uint8_t c = status & 0x0F;
+    if (isProgramChange(status)) {
+        s_.songPrograms[c] = e.data1;
+        post(WM_MDRV_EVENT, 2, packedEvent(e));
+        if (s_.programMode != PROG_USER) s_.channelPrograms[c] = s_.songPrograms[c];
+    }
+    if (isController(status)) {
+        // Bank select and expression reach the device as controller 3.
+        if (e.data1 == 0) e.data1 = 3;
+        post(WM_MDRV_EVENT, 3, packedEvent(e));
+        if (e.data1 == 11) e.data1 = 3;
+    }
+    if (status == 0xFF && e.data1 == 0x51) s_.tempo = e.tempo;
+
+    if (s_.roles[c] == CH_SONG) {
+        if (s_.bendWord != s_.bendCache[c]) {
+            sendSongBend(c, songRoute);
+            s_.bendCache[c] = s_.bendWord;
+        }
+        if (s_.programMode == PROG_USER) route(songRoute, uint8_t(0xC0 + c), s_.channelPrograms[c] & 0x7F, 0);
+        uint8_t data2 = e.data2;
+        if (isNoteOn(status)) {
+            data2 = scaledVelocity(e.data2, s_.songVelocityScale);
+            storeInRing(s_.songRing, status, e.data1,
+                        [this](uint8_t st, uint8_t note) { route(Route::Plain, st, note, 0); });
+        }
+        if (status <= 0xEF) route(songRoute, status, e.data1, data2);
+    } else if (isNoteOn(status) && e.data2 == 0) {
+        route(Route::Recording, status, e.data1, 0);  // releases still go out, so nothing hangs
+    } else if (isNoteOff(status)) {
+        route(Route::Recording, status, e.data1, e.data2);
     }
 }
 
@@ -164,19 +173,24 @@ void Engine::bufferSection() {
         if (s_.bufferPosition >= s_.recordCount) continue;
         const uint32_t delta = s_.buffer[s_.bufferPosition].delta;
         if (delta == 0) continue;
-        s_.bufferWait = delta * 20 / 5;
+        // Four milliseconds a unit, counted from this event's tick: the take keeps the time it was
+        // played in, however many events it holds.
+        s_.bufferWait = uint32_t(std::min<uint64_t>(uint64_t(delta) * 4 - 1, UINT32_MAX));
         return;
     }
 }
 
 void Engine::accompSection() {
     if (s_.accompState == ACC_STOPPED) {
-        s_.accompWait = 0;
+        s_.accompDue = 0;
         return;
     }
     if (s_.accompState != ACC_RUNNING || s_.patternLength == 0) return;
-    if (s_.accompWait > 0) {
-        --s_.accompWait;
+    // A unit is 1 / (speed + 2) ms and a pattern unit 20 of them, so the pattern keeps its pace exactly
+    // at every speed, and a speed change applies to what is left of the wait.
+    const int64_t tick = int64_t(s_.accompSpeed) + 2;
+    if (s_.accompDue >= tick) {
+        s_.accompDue -= tick;
         return;
     }
     auto me2 = [this](uint8_t st, uint8_t d1, uint8_t d2) { sendExportLocked(Sender::Me2, st, d1, d2); };
@@ -226,8 +240,9 @@ void Engine::accompSection() {
         ++s_.patternPosition;
         const uint32_t delta =
             s_.patternPosition < s_.patternLength ? s_.pattern[s_.patternPosition].delta : 0;
-        if (delta != 0) {
-            s_.accompWait = delta * 20 / (uint32_t(s_.accompSpeed) + 2);
+        s_.accompDue += int64_t(delta) * 20;
+        if (s_.accompDue >= tick) {
+            s_.accompDue -= tick;
             return;
         }
     }
@@ -236,8 +251,9 @@ void Engine::accompSection() {
     // pass that takes no time at all (a take saved right after recording began holds nothing but its
     // program changes) waits a floor instead, or it would flood the device and the host every tick.
     const uint32_t resume = s_.patternPosition < s_.patternLength ? s_.patternPosition : 0;
-    s_.accompWait = s_.pattern[resume].delta * 20 / (uint32_t(s_.accompSpeed) + 2);
-    if (s_.accompWait == 0) s_.accompWait = kTimelessPatternWait;
+    s_.accompDue += int64_t(s_.pattern[resume].delta) * 20;
+    if (s_.accompDue < tick) s_.accompDue = int64_t(kTimelessPatternWait) * tick;
+    s_.accompDue -= tick;
 }
 
 }  // namespace nw

@@ -56,6 +56,7 @@ int32_t Engine::dispatch(Lock &lock, int32_t code, int32_t arg, const char *data
     switch (code) {
         case MDRV_PLAY_FROM_ZERO:
             s_.songPosition = 0;
+            s_.songDue = 0;
             takeUpTempo();
             s_.songState = SONG_PLAYING;
             return 1;
@@ -148,6 +149,7 @@ int32_t Engine::dispatch(Lock &lock, int32_t code, int32_t arg, const char *data
         case MDRV_PLAY_BUFFER:
             silenceBufferRing();  // the notes of a playback under way would never get their releases
             s_.bufferPosition = 0;
+            s_.bufferWait = 0;
             s_.bufferState = BUF_PLAYING;
             return 1;
         case MDRV_START_RECORDING:
@@ -249,10 +251,17 @@ int32_t Engine::dispatch(Lock &lock, int32_t code, int32_t arg, const char *data
     }
 }
 
+// The song starts over from its first record, which goes out here with everything else due in the
+// song's first millisecond: the host takes position 0 for "ended", so a started song never reads 0.
 void Engine::startSong(int32_t arg) {
     postResetNotice();
-    if (out_) s_.songPosition = 1;
-    takeUpTempo();  // a song that sets its tempo in its first record plays at it from the start
+    const bool fromTheStart = out_ != nullptr;
+    if (fromTheStart) {
+        silenceSongRing();  // a song started over leaves nothing of its last run sounding
+        s_.songPosition = 0;
+        s_.songDue = 0;
+    }
+    takeUpTempo();
     for (int status = 0x90; status <= 0x9F; ++status)
         sendExportLocked(Sender::Me2, uint8_t(status), 0, 0);
     // Another value than a channel would turn the modulation reset into some other message.
@@ -261,6 +270,7 @@ void Engine::startSong(int32_t arg) {
         sendExportLocked(Sender::Me3, 0xB0, controller, 0);
     forgetAccompSettingsSent();
     s_.songState = SONG_PLAYING;
+    if (fromTheStart && s_.songLength > 0) songSection();
 }
 
 // A song (re)starting plays at the tempo in force where it starts, not at the one it was left at.
@@ -283,6 +293,7 @@ void Engine::selectDevice(int32_t device) {
     s_.deviceId = device;
     reopenDevice();
     s_.songPosition = 0;
+    s_.songDue = 0;
     s_.songState = SONG_DEVICE_SET;
 }
 
@@ -330,9 +341,12 @@ void Engine::seekSong(int32_t index) {
     seekReplay(s_.songPosition);
 }
 
+// The song goes on where it was paused: the time left to its next event is kept.
 void Engine::resumeSong() {
     postResetNotice();
+    const int64_t due = s_.songDue;
     seekReplay(s_.songPosition);
+    s_.songDue = due;
     s_.songState = SONG_PLAYING;
 }
 

@@ -109,6 +109,7 @@ class Engine {
 
     // Clock (clock.cpp).
     bool songSection();  // false when the song ended, which ends the tick
+    void playSongRecord(EngineEvent &record, Route songRoute);
     void bufferSection();
     void accompSection();
     void seekReplay(uint32_t upTo);

@@ -29,6 +29,9 @@ inline constexpr uint32_t kBufferCapacity = 65535;
 inline constexpr uint32_t kRecordLastIndex = 0xFF00;
 inline constexpr uint32_t kPatternCapacity = 4095;
 inline constexpr uint32_t kMaxTracks = 255;
+// Song records one tick plays at most; what a file crams beyond it into one millisecond follows in the
+// next ticks.
+inline constexpr uint32_t kSongRecordsPerTick = 2048;
 // Milliseconds an accompaniment pattern whose events all fall at the same time waits between passes.
 inline constexpr uint32_t kTimelessPatternWait = 250;
 // Pan the accompaniment is set to before each of its notes and when it stops: the middle, so it is
@@ -88,10 +91,13 @@ struct EngineState {
     uint8_t accompControllerNumber;
     uint8_t accompControllerValue;
 
-    // Clock countdowns (ms until the section's next event).
-    uint32_t songWait;
+    // Clock countdowns. The song's and the accompaniment's count exact fractions of a millisecond (see
+    // song_time.h; the accompaniment's unit is 1 / (accompaniment speed + 2) ms, its 4 ms unit 20 of
+    // them): the time from the start of the next tick to the next event, below 0 while it is late. The
+    // buffer's counts whole milliseconds: its next event plays bufferWait + 1 ticks after the last.
+    int64_t songDue;
     uint32_t bufferWait;
-    uint32_t accompWait;
+    int64_t accompDue;
 
     // Sounding notes.
     NoteRing<200> songRing;

@@ -13,7 +13,7 @@ void putBe32(uint8_t *p, uint32_t v) {
 }
 
 constexpr uint8_t kHeader[22] = {'M', 'T', 'h', 'd', 0,   0,   0,   6, 0, 1, 0,
-                                 1,   0,   120, 'M', 'T', 'r', 'k', 0, 0, 0, 0};
+                                 1,   0,   125, 'M', 'T', 'r', 'k', 0, 0, 0, 0};
 constexpr size_t kTrackLengthOffset = 18;
 
 }  // namespace

@@ -1,4 +1,6 @@
-// The recording buffer as a standard MIDI file: format 1, one track, division 120, no tempo event.
+// The recording buffer as a standard MIDI file: format 1, one track, no tempo event, division 125: at the
+// tempo every reader assumes without one (500,000 microseconds a quarter) a tick lasts exactly the
+// recorded 4 ms, so every program places each note where it was played.
 #pragma once
 
 #include <cstdint>

@@ -47,7 +47,7 @@ uint32_t tempoInForceAt(const EngineState &s, uint32_t position) {
 }
 
 void Engine::seekReplay(uint32_t upTo) {
-    s_.songWait = 0;
+    s_.songDue = 0;
     if (songStoreBusy_) return;
     const uint32_t end = std::min(upTo, s_.songLength);
 

@@ -56,11 +56,12 @@ bool isValidShortMessage(uint32_t packed) {
 void Engine::appendToBuffer(uint8_t status, uint8_t data1, uint8_t data2) {
     if (s_.bufferState != BUF_RECORDING || s_.recordCount > kRecordLastIndex) return;
     EngineEvent &e = s_.buffer[s_.recordCount];
+    // Whole 4 ms units; what is left over counts towards the next event, so no time is lost.
     e.delta = s_.recordTicks / 4;
     e.status = status;
     e.data1 = data1;
     e.data2 = data2;
-    s_.recordTicks = 0;
+    s_.recordTicks %= 4;
     ++s_.recordCount;
 }
 

@@ -29,7 +29,7 @@ const char *readFailureMessage(ReadFileStatus status) {
 }  // namespace
 
 int32_t Engine::loadSong(Lock &lock, int32_t device, const char *path) {
-    s_.songWait = 0;
+    s_.songDue = 0;
     s_.songState = SONG_STOPPED;
     s_.deviceId = device;
     postResetNotice();

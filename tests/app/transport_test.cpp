@@ -132,6 +132,16 @@ TEST_F(TransportTest, LoopCaptionAndSeek) {
     EXPECT_EQ(state().tickCount, 95);
 }
 
+TEST_F(TransportTest, SeekGoesToTheClickedPlaceEvenInASongShorterThanThePanel) {
+    engine(MDRV_LOAD_SONG, -1, writeSong("short.mid", 50).toUtf8().constData());
+    const int length = engine(MDRV_GET_SONG_LENGTH);
+    ASSERT_EQ(length, 102);
+    for (const auto &[x, position] : {std::pair{0, 0}, {71, 50}, {142, 101}, {143, 102}}) {
+        Transport::seek(program(), x, 143);
+        EXPECT_EQ(engine(MDRV_GET_SONG_POS), position) << x;
+    }
+}
+
 TEST_F(TransportTest, NewBufferAsksOnlyWithEventsAndHonoursTheAnswer) {
     std::vector<std::pair<int, bool>> opened;
     program().hooks.openFunctionDialog = [&](int page, bool modal) { opened.push_back({page, modal}); };

@@ -129,9 +129,11 @@ TEST_F(Commands, VolumeReachesTheDeviceForBothSides) {
               "volume 80008000");
 }
 
-TEST_F(Commands, StartSongStartsAtEventOneAndResetsControllers) {
+TEST_F(Commands, StartSongResetsControllersAndPlaysItsFirstRecord) {
     open();
     putSong({{0, 0x90, 60, 100, 0, 0}, {10, 0x80, 60, 0, 0, 0}});
+    s().roles[0] = CH_SONG;
+    s().songVelocityScale = 10;
     capture_.clear();
     cmd(MDRV_PLAY_FROM_ZERO);
     cmd(MDRV_START_SONG, 3);
@@ -153,9 +155,10 @@ TEST_F(Commands, StartSongStartsAtEventOneAndResetsControllers) {
         expected.push_back(0xB0 | c << 8);
     for (int c = 91; c <= 102; ++c)
         expected.push_back(0xB0 | c << 8);
+    expected.push_back(0x643C90);  // the song's first record, in the start's own millisecond
     EXPECT_EQ(capture_.messages(), expected);
     // The note-ons are reported (posting sender), the controllers are not.
-    EXPECT_EQ(host_.postsOf(WM_MDRV_EVENT).size(), 17u);
+    EXPECT_EQ(host_.postsOf(WM_MDRV_EVENT).size(), 18u);
 }
 
 TEST_F(Commands, StartSongWithoutADeviceKeepsThePosition) {
@@ -321,10 +324,10 @@ TEST_F(Commands, SkipsAndSeekReplayChannelSettingsButNoNotes) {
     EXPECT_EQ(capture_.messages(), (std::vector<uint32_t>{0x1EC2}));
 
     capture_.clear();
-    s().songWait = 77;
+    s().songDue = 77;
     cmd(MDRV_SKIP_FORWARD);
     EXPECT_EQ(cmd(MDRV_GET_SONG_POS), 51);
-    EXPECT_EQ(s().songWait, 0u);
+    EXPECT_EQ(s().songDue, 0);
     EXPECT_EQ(s().songPrograms[2], 30);
     EXPECT_EQ(capture_.messages(), (std::vector<uint32_t>{0x1EC2, 0x5A07B2, 0x4000E2}));
 

@@ -19,21 +19,22 @@ int ticksUntilPast(ManualEngine &e, const uint32_t &position, uint32_t from, int
     return -1;
 }
 
-TEST(Playback, SongWaitFollowsTempoDivisionAndSpeedWithTheirTruncations) {
+TEST(Playback, SongWaitFollowsTempoDivisionAndSpeed) {
     const struct {
         uint16_t division;
         uint32_t tempo;
         uint32_t speed;
         uint32_t delta;
-        int ticksBetween;  // the wait plus the tick that plays
+        int ticksBetween;  // the whole milliseconds of the event's true time
     } cases[] = {
-        {480, 500000, 5, 480, 481},  // a quarter note lasts 480 ms, not 500
-        {96, 500000, 16, 96, 157},   // 2500 / 96 = 26, 26 x 96 / 16 = 156
-        {96, 500000, 1, 96, 2497},   // five times slower than real time
-        {96, 500000, 10, 96, 250},   // twice as fast
-        {96, 250000, 5, 96, 250},    // from the tempo record: 1250 / 96 = 13, 13 x 96 / 5 = 249
-        {3000, 500000, 5, 1000, 1},  // division above tempo / 200: one group per tick
-        {0, 500000, 5, 1000, 1},     // a division of 0 does not stop the clock
+        {480, 500000, 5, 480, 500},     // a quarter note at 120 a minute
+        {96, 500000, 16, 96, 156},      // 500 x 5 / 16 = 156.25
+        {96, 500000, 1, 96, 2500},      // five times slower than real time
+        {96, 500000, 10, 96, 250},      // twice as fast
+        {96, 250000, 5, 96, 250},       // from the tempo record
+        {3000, 500000, 5, 1000, 166},   // a tick shorter than a millisecond: 166.67
+        {0, 500000, 5, 1000, 1},        // a division of 0 does not stop the clock
+        {0xE728, 123456, 5, 500, 500},  // 25 frames of 40 ticks, whatever the tempo record says
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -42,7 +43,7 @@ TEST(Playback, SongWaitFollowsTempoDivisionAndSpeedWithTheirTruncations) {
         TempDir dir;
         ManualEngine e;
         Track t;
-        t.tempo(0, c.tempo).ev(c.delta, {0x90, 60, 100}).end(1);
+        t.tempo(0, c.tempo).ev(c.delta, {0x90, 60, 100}).end(c.delta);
         ASSERT_EQ(e.command(MDRV_LOAD_SONG, 0, dir.write("s.mid", smf({t}, c.division))), 0);
         e.s().speed = c.speed;
         e.command(MDRV_PLAY_FROM_ZERO);
@@ -78,16 +79,17 @@ TEST(Playback, BufferPlaysFourMillisecondsPerUnit) {
     e.command(MDRV_PLAY_BUFFER);
     const uint32_t &position = e.s().bufferPosition;
     EXPECT_EQ(ticksUntilPast(e, position, 0), 1);
-    EXPECT_EQ(ticksUntilPast(e, position, 1), 21);  // 5 units: wait 20
+    EXPECT_EQ(ticksUntilPast(e, position, 1), 20);  // 5 units of 4 ms
     EXPECT_EQ(position, 3u);                        // the event with delta 0 in the same tick
-    e.ticks(8);
+    e.ticks(7);
     EXPECT_EQ(e.s().bufferState, BUF_PLAYING);
     e.ticks(1);
     EXPECT_EQ(e.s().bufferState, BUF_IDLE);
 }
 
 TEST(Playback, PatternWaitsDeltaTimesTwentyOverSpeedPlusTwoAndWrapsAtOnce) {
-    for (const auto &[speed, first, second] : {std::tuple{3, 41, 81}, std::tuple{5, 29, 58}}) {
+    // Speed 3: 40 and 80 ms. Speed 5: 200 / 7 = 28.57 ms, then 400 / 7 more, at 85.71 ms.
+    for (const auto &[speed, first, second] : {std::tuple{3, 40, 80}, std::tuple{5, 28, 57}}) {
         SCOPED_TRACE(speed);
         Capture capture;
         ManualEngine e;
@@ -113,8 +115,8 @@ TEST(Playback, OneNotePatternRepeatsAtItsOwnPaceReleasingTheNoteBefore) {
     ManualEngine e;
     e.s().pattern[0] = {10, 0x90, 60, 100, 0, 0};
     e.s().patternLength = 1;
-    e.command(MDRV_START_ACCOMP);  // speed 5: 10 x 20 / 7 = 28
-    e.ticks(29 * 3);
+    e.command(MDRV_START_ACCOMP);  // speed 5: every 10 x 20 / 7 = 28.57 ms, at ticks 1, 29 and 58
+    e.ticks(28 * 3);
     std::vector<uint32_t> notes;
     for (uint32_t m : capture.messages())
         if ((m & 0xF0) == 0x90) notes.push_back(m);
@@ -328,7 +330,7 @@ TEST(Playback, EveryWayOfStartingASongPlaysAtTheTempoInForceWhereItStarts) {
         ASSERT_EQ(e.s().songState, SONG_STOPPED);
         c.start(e);
         ASSERT_GT(ticksUntilPast(e, e.s().songPosition, 1), 0);
-        EXPECT_EQ(ticksUntilPast(e, e.s().songPosition, 2), 250);  // (250000 / 200) / 96 x 96 / 5 + 1
+        EXPECT_EQ(ticksUntilPast(e, e.s().songPosition, 2), 250);  // 96 ticks at 250,000 us a quarter
     }
 }
 

@@ -78,8 +78,10 @@ TEST_F(Senders, RecordedEventsTakeTheirDeltaInFourMillisecondUnits) {
     EXPECT_EQ(s().buffer[0].status, 0x95);
     EXPECT_EQ(s().buffer[0].data1, 60);
     EXPECT_EQ(s().buffer[0].data2, 100);
+    // What is left of a unit counts towards the next event: 3 + 4 ms make one unit and 3 ms over,
+    // which with 9 more make three.
     EXPECT_EQ(s().buffer[1].delta, 1u);
-    EXPECT_EQ(s().buffer[2].delta, 2u);
+    EXPECT_EQ(s().buffer[2].delta, 3u);
     EXPECT_EQ(s().recordTicks, 0u);
 }
 

@@ -47,7 +47,7 @@ struct StalledPortTest : ::testing::Test {
             e.s().song[i] = {i == 0 ? 0u : 1u, 0x92, uint8_t(40 + i % 40), 100, 0, 0};
         e.s().songLength = 100;
         e.s().roles[2] = CH_SONG;
-        e.s().division = 2500;  // one event per tick
+        e.s().division = 500;  // a millisecond a file tick: one event per tick
         e.s().tempo = 500000;
         e.s().speed = 5;
         e.s().songVelocityScale = 10;

@@ -54,7 +54,7 @@ TEST_F(TakeFiles, MidiFileHasTheFixedHeaderAndTwoOrThreeBytesPerEvent) {
     const std::string path = dir_.file("one.mid");
     EXPECT_EQ(e_.command(MDRV_SAVE_BUFFER_MIDI, 0, path), 1);
     const Bytes file = readFile(path);
-    const Bytes header{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0, 120, 'M', 'T', 'r', 'k', 0, 0, 0, 8};
+    const Bytes header{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 1, 0, 125, 'M', 'T', 'r', 'k', 0, 0, 0, 8};
     ASSERT_EQ(file.size(), 30u);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 22), header);
     EXPECT_EQ(track(file), (Bytes{0x32, 0x93, 60, 100, 0x00, 0xFF, 0x2F, 0x00}));
@@ -80,7 +80,7 @@ TEST_F(TakeFiles, SavedMidiFileReadsBackThroughTheSongReader) {
     auto state = std::make_unique<EngineState>();
     SongReadResult r = readSong(file.data(), file.size(), *state);
     ASSERT_EQ(r.error, nullptr);
-    EXPECT_EQ(r.division, 120);
+    EXPECT_EQ(r.division, 125);
     ASSERT_EQ(r.records, 4u);
     const uint32_t expected[][4] = {
         {0, 0x95, 60, 100}, {100, 0x85, 60, 0}, {0, 0xC5, 12, 0}, {0, 0xFF, 0x2F, 0}};
@@ -156,12 +156,12 @@ TEST_F(TakeFiles, SavedTakeLoadsBackAsThePattern) {
     const std::string path = dir_.file("pattern.tkb");
     e_.command(MDRV_SAVE_BUFFER_TKB, 0, path);
     e_.s().patternPosition = 2;
-    e_.s().accompWait = 9;
+    e_.s().accompDue = 9;
     e_.s().accompProgramFlag = 1;
     EXPECT_EQ(e_.command(MDRV_LOAD_ACCOMP, 0, path), 1);
     EXPECT_EQ(e_.s().patternLength, 3u);
     EXPECT_EQ(e_.s().patternPosition, 0u);
-    EXPECT_EQ(e_.s().accompWait, 0u);
+    EXPECT_EQ(e_.s().accompDue, 0);
     EXPECT_EQ(e_.s().accompProgramFlag, 0);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(e_.s().pattern[i].delta, e_.s().buffer[i].delta);
