@@ -154,15 +154,28 @@ void BM_TickOfAThousandEvents(benchmark::State &st, bool device) {
 BENCHMARK_CAPTURE(BM_TickOfAThousandEvents, capture_sink, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TickOfAThousandEvents, no_device, false)->Unit(benchmark::kMicrosecond);
 
-// Ten seconds of playing a dense song (16 tracks, a million events, tempo changes), tick by tick, with
-// no device: the clock's own cost per millisecond of music.
+// Ten seconds of playing a dense song tick by tick, with no device: the clock's own cost per millisecond
+// of music. Notes on all 16 channels about four to a millisecond (division 960, a file tick 0.52 ms, most
+// events one tick apart) and a tempo change every 1,000 records.
 void BM_TenSecondsOfADenseSong(benchmark::State &st) {
-    const std::string path = input("big_16trk_1M.mid");
     CapturedEngine e;
-    e.engine.command(MDRV_LOAD_SONG, 0, nullptr, path.c_str());
     e.engine.command(MDRV_CLOSE_DEVICE, 0, nullptr, "");
     nw::EngineState &s = *e.state;
-    if (s.songLength == 0) st.SkipWithError("song refused");
+    for (int c = 0; c < 16; ++c)
+        s.roles[c] = CH_SONG;
+    const uint32_t length = 100000;
+    for (uint32_t i = 0; i < length; ++i) {
+        const uint32_t delta = i % 3 == 0 ? 0 : 1;
+        if (i % 1000 == 999) {
+            s.song[i] = {delta, 0xFF, 0x51, 0, 0, 480000 + i % 7 * 10000};
+        } else {
+            const uint8_t kind = i % 2 ? 0x80 : 0x90;
+            s.song[i] = {delta, uint8_t(kind + i % 16), uint8_t(30 + i / 2 % 60), 90, 0, 0};
+        }
+    }
+    s.songLength = length;
+    s.division = 960;
+    s.speed = 5;
     s.songVelocityScale = 10;
     uint64_t events = 0;
     for (auto _ : st) {
