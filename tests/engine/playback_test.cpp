@@ -69,6 +69,22 @@ TEST(Playback, SongOfSimultaneousEventsPlaysAndEndsInOneTick) {
     EXPECT_TRUE(capture.soundingNotes().empty());
 }
 
+TEST(Playback, FileThatCramsTooMuchIntoOneMillisecondSpreadsItAndKeepsLaterTimes) {
+    Capture capture;
+    TempDir dir;
+    ManualEngine e;
+    Track t;
+    for (int n = 0; n < 5000; ++n)
+        t.ev(0, {uint8_t(0xB0 + n % 16), 7, uint8_t(n % 128)});
+    t.ev(96, {0x90, 60, 100}).end(96);  // 500 ms after the start
+    ASSERT_EQ(e.command(MDRV_LOAD_SONG, 0, dir.write("crammed.mid", smf({t}))), 0);
+    e.command(MDRV_START_SONG);
+    EXPECT_EQ(e.s().songPosition, kSongRecordsPerTick);  // the start plays one tick's worth
+    e.ticks(2);
+    EXPECT_EQ(e.s().songPosition, 5000u);  // the rest in the next two ticks
+    EXPECT_EQ(ticksUntilPast(e, e.s().songPosition, 5000), 500 - 2);
+}
+
 TEST(Playback, BufferPlaysFourMillisecondsPerUnit) {
     Capture capture;
     ManualEngine e;
