@@ -46,7 +46,6 @@ piano::Performance &CompositionRoot::performance() {
 }
 
 void CompositionRoot::connectParts() {
-    using piano::KeyboardState;
     Program &p = window_->program();
     ProgramHooks &h = p.hooks;
     piano::PerformanceWiring &live = *livePlaying_;
@@ -95,18 +94,14 @@ void CompositionRoot::connectParts() {
         piano::SendChangedControllers(perf);
     };
     h.buttonController = [&perf](int button) { return int(perf.state.buttonController(button)); };
-    h.channelController = [&perf](int channel) {
-        return int(perf.state.bytes[KeyboardState::kChannelController + channel]);
-    };
-    h.channelControlValue = [&perf](int channel) {
-        return int(perf.state.bytes[KeyboardState::kChannelControlValue + channel]);
-    };
+    h.channelController = [&perf](int channel) { return int(perf.state.channelController(channel)); };
+    h.channelControlValue = [&perf](int channel) { return int(perf.state.channelControlValue(channel)); };
     h.setChannelControlValue = [&perf](int channel, int value) {
-        perf.state.bytes[KeyboardState::kChannelControlValue + channel] = uint8_t(value);
+        perf.state.channelControlValue(channel) = uint8_t(value);
     };
     // A program change met in the song: the channel's voice as the engine now reports it.
     h.setChannelVoice = [&perf](int channel, int program) {
-        perf.state.bytes[KeyboardState::kChannelVoice + channel] = uint8_t(program);
+        perf.state.channelVoice(channel) = uint8_t(program);
     };
     h.setControllerTarget = [&perf](int target) { perf.state.controllerTarget() = uint8_t(target); };
 

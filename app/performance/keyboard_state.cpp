@@ -3,9 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <QFile>
 
@@ -15,15 +13,30 @@
 namespace piano {
 namespace {
 
-struct Block {
-    int fileOffset;
-    int length;
-    int stateOffset;
-};
-
-constexpr Block kKeyFileBlocks[] = {
-    {0, 60, 0}, {60, 61, 60}, {121, 250, 121}, {371, 4, 371}, {375, 12, 423}, {387, 16, 375}, {403, 16, 391},
-};
+// The `Key` file, 419 bytes: the slot voices (the byte before slot 1's, then slots 1..60), the slot
+// pitches, the key functions, the four button controllers, the layer voices of effects 6..11 (first,
+// then second) and the controller number and value of each channel. The channel voices and the
+// controller target are not kept.
+template <typename State, typename Visit>
+void forEachKeyFileField(State &state, Visit visit) {
+    int at = 0;
+    for (int slot = 0; slot <= kSlotCount; ++slot)
+        visit(at++, state.slotVoices[slot]);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        visit(at++, state.slotPitches[slot]);
+    for (auto &function : state.keyFunctions)
+        visit(at++, function);
+    for (int button = 1; button <= kControllerButtonCount; ++button)
+        visit(at++, state.buttonControllers[button]);
+    for (int effect = kFirstLayeredEffect; effect <= kLastLayeredEffect; ++effect)
+        visit(at++, state.layerVoices1[effect]);
+    for (int effect = kFirstLayeredEffect; effect <= kLastLayeredEffect; ++effect)
+        visit(at++, state.layerVoices2[effect]);
+    for (auto &controller : state.channelControllers)
+        visit(at++, controller);
+    for (auto &value : state.channelControlValues)
+        visit(at++, value);
+}
 
 // Reads up to the whole file; returns the number of bytes read.
 int readAll(int fd, uint8_t *buffer, int capacity) {
@@ -68,10 +81,10 @@ KeyFileLoad LoadKeyboardState(KeyboardState &state, const std::string &path) {
         BuildDefaultKeyMap(state);
         return KeyFileLoad::CreatedDefault;
     }
-    for (const Block &b : kKeyFileBlocks) {
-        const int n = std::clamp(got - b.fileOffset, 0, b.length);
-        std::memcpy(state.bytes.data() + b.stateOffset, file + b.fileOffset, n);
-    }
+    // A short file fills the map as far as it reaches.
+    forEachKeyFileField(state, [&](int at, uint8_t &field) {
+        if (at < got) field = file[at];
+    });
     return result;
 }
 
@@ -81,8 +94,7 @@ bool SaveKeyboardState(const KeyboardState &state, const std::string &path) {
     QByteArray file;
     if (QFile old(name); old.open(QIODevice::ReadOnly)) file = old.readAll();
     if (file.size() < kKeyFileSize) file.resize(kKeyFileSize, '\0');
-    for (const Block &b : kKeyFileBlocks)
-        std::memcpy(file.data() + b.fileOffset, state.bytes.data() + b.stateOffset, b.length);
+    forEachKeyFileField(state, [&](int at, const uint8_t &field) { file[at] = char(field); });
     return writeWholeFile(name, file);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The keyboard model: one 436-byte table holding the voice and pitch of every note slot, the function
-// of every virtual-key code, the controller numbers and the layer voices of the harmony effects.
+// The keyboard model: the voice and pitch of every note slot, the function of every virtual-key code, the
+// controller numbers of the buttons and channels and the layer voices of the harmony effects. How these
+// lie in the `Key` file and the key map file is the business of the code that reads and writes them.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,29 +10,46 @@ namespace piano {
 
 constexpr int kSlotCount = 60;
 constexpr int kKeyCodeCount = 250;  // codes 250 and above have no entry in the map
+constexpr int kControllerButtonCount = 4;
+constexpr int kMidiChannelCount = 16;
+constexpr int kFirstLayeredEffect = 6;  // effects 6..11 layer two voices
+constexpr int kLastLayeredEffect = 11;
 
 struct KeyboardState {
-    static constexpr int kSize = 436;
-    static constexpr int kSlotVoice = 0;            // + slot 1..60
-    static constexpr int kSlotPitch = 60;           // + slot 1..60
-    static constexpr int kKeyFunction = 121;        // + virtual-key code 0..249
-    static constexpr int kButtonController = 370;   // + button 1..4
-    static constexpr int kChannelController = 375;  // + channel 0..15
-    static constexpr int kChannelControlValue = 391;
-    static constexpr int kChannelVoice = 407;
-    static constexpr int kChordVoice1 = 417;  // + effect 6..11
-    static constexpr int kChordVoice2 = 423;  // + effect 6..11
-    static constexpr int kControllerTarget = 435;
+    // Slots count from 1. The map files keep one byte before slot 1's voice, held in slotVoices[0].
+    std::array<uint8_t, kSlotCount + 1> slotVoices{};
+    std::array<uint8_t, kSlotCount + 1> slotPitches{};  // [0] unused
+    std::array<uint8_t, kKeyCodeCount> keyFunctions{};
+    std::array<uint8_t, kControllerButtonCount + 1> buttonControllers{};  // buttons 1..4; [0] unused
+    std::array<uint8_t, kMidiChannelCount> channelControllers{};
+    std::array<uint8_t, kMidiChannelCount> channelControlValues{};
+    std::array<uint8_t, kMidiChannelCount> channelVoices{};
+    std::array<uint8_t, kLastLayeredEffect + 1> layerVoices1{};  // effects 6..11
+    std::array<uint8_t, kLastLayeredEffect + 1> layerVoices2{};
+    uint8_t controllerTargetValue = 0;
 
-    std::array<uint8_t, kSize> bytes{};
+    uint8_t &slotVoice(int slot) { return slotVoices[slot]; }
+    uint8_t slotVoice(int slot) const { return slotVoices[slot]; }
+    uint8_t &slotPitch(int slot) { return slotPitches[slot]; }
+    uint8_t slotPitch(int slot) const { return slotPitches[slot]; }
+    uint8_t &keyFunction(int code) { return keyFunctions[code]; }
+    uint8_t keyFunction(int code) const { return keyFunctions[code]; }
+    uint8_t &buttonController(int button) { return buttonControllers[button]; }
+    uint8_t buttonController(int button) const { return buttonControllers[button]; }
+    uint8_t &channelController(int channel) { return channelControllers[channel]; }
+    uint8_t channelController(int channel) const { return channelControllers[channel]; }
+    uint8_t &channelControlValue(int channel) { return channelControlValues[channel]; }
+    uint8_t channelControlValue(int channel) const { return channelControlValues[channel]; }
+    uint8_t &channelVoice(int channel) { return channelVoices[channel]; }
+    uint8_t channelVoice(int channel) const { return channelVoices[channel]; }
+    uint8_t &chordVoice1(int effect) { return layerVoices1[effect]; }
+    uint8_t chordVoice1(int effect) const { return layerVoices1[effect]; }
+    uint8_t &chordVoice2(int effect) { return layerVoices2[effect]; }
+    uint8_t chordVoice2(int effect) const { return layerVoices2[effect]; }
+    uint8_t &controllerTarget() { return controllerTargetValue; }
+    uint8_t controllerTarget() const { return controllerTargetValue; }
 
-    uint8_t &slotVoice(int slot) { return bytes[kSlotVoice + slot]; }
-    uint8_t &slotPitch(int slot) { return bytes[kSlotPitch + slot]; }
-    uint8_t &keyFunction(int code) { return bytes[kKeyFunction + code]; }
-    uint8_t &buttonController(int button) { return bytes[kButtonController + button]; }
-    uint8_t &chordVoice1(int effect) { return bytes[kChordVoice1 + effect]; }
-    uint8_t &chordVoice2(int effect) { return bytes[kChordVoice2 + effect]; }
-    uint8_t &controllerTarget() { return bytes[kControllerTarget]; }
+    bool operator==(const KeyboardState &) const = default;
 
     // The bare pitches: slot n sounds 35 + n; nothing else is touched.
     void installDefaultMap();

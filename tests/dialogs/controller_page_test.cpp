@@ -17,7 +17,7 @@ TEST_F(ControllerPageTest, TargetsShowAndStoreTheirOwnNumbers) {
     keys().buttonController(2) = 64;
     program.state.settings.controlCode = 7;
     memory().selectedChannel = 3;
-    keys().bytes[KeyboardState::kChannelController + 3] = 91;
+    keys().channelController(3) = 91;
     keys().controllerTarget() = 2;  // button 2
     ControllerPage &p = *open(6).controllerPage();
     EXPECT_EQ(p.target(), 1);
@@ -75,7 +75,7 @@ TEST_F(ControllerPageTest, AChannelNumberLeadsToItsControllerAndBack) {
     EXPECT_EQ(p.target(), ControllerPage::kChannel) << "fixed";
 
     p.clickRow(3);  // 05 滑音时间
-    EXPECT_EQ(keys().bytes[KeyboardState::kChannelController + 2], 5);
+    EXPECT_EQ(keys().channelController(2), 5);
     EXPECT_EQ(program.state.settings.controlCode, 7);
     EXPECT_EQ(d.currentTab(), FunctionTab::Channels);
     EXPECT_EQ(d.outerSize(), QSize(494, 300));
@@ -87,7 +87,7 @@ TEST_F(ControllerPageTest, FromTheMainWindowTheChannelTargetRefreshesOnlyTheLabe
     FunctionDialog &d = open(6);
     d.controllerPage()->changeTarget(ControllerPage::kChannel);
     d.controllerPage()->clickRow(4);
-    EXPECT_EQ(keys().bytes[KeyboardState::kChannelController + 9], 7);
+    EXPECT_EQ(keys().channelController(9), 7);
     EXPECT_EQ(d.currentTab(), FunctionTab::Channels);
     EXPECT_EQ(d.channelPage()->controllerLabels[9]->text(), "主音量");
     EXPECT_EQ(d.channelPage()->checkList->item(9)->text(), "");

@@ -137,7 +137,7 @@ TEST_F(FrameTest, VoiceAndRangeCellsOpenTheVoiceOrScalePage) {
                  {11, FunctionTab::Scale, -1, -1}};
     for (const Case &c : cases) {
         performance.panel.cell[1] = c.cell;
-        const auto before = keys().bytes;
+        const KeyboardState before = keys();
         FunctionDialog &d = open(3);
         EXPECT_EQ(d.currentTab(), c.tab) << c.cell;
         if (c.tab == FunctionTab::Voice) {
@@ -148,13 +148,13 @@ TEST_F(FrameTest, VoiceAndRangeCellsOpenTheVoiceOrScalePage) {
             EXPECT_EQ(d.scalePage()->regionBox->currentIndex(), c.region) << c.cell;
             EXPECT_EQ(d.scalePage()->noteList->currentRow(), c.listRow) << c.cell;
         }
-        EXPECT_EQ(keys().bytes, before) << "opening assigns nothing";
+        EXPECT_TRUE(keys() == before) << "opening assigns nothing";
     }
 
     // Cell 11: no region, so a chosen note assigns nothing and closes the dialog.
-    const auto before = keys().bytes;
+    const KeyboardState before = keys();
     opener->dialog()->scalePage()->doubleClickNote(60);
-    EXPECT_EQ(keys().bytes, before);
+    EXPECT_TRUE(keys() == before);
     EXPECT_TRUE(closed());
 }
 

@@ -21,10 +21,16 @@ void writeAll(const QString &path, const QByteArray &bytes) {
     f.write(bytes);
 }
 
+// Every slot voice, pitch and key function a value of its own.
 KeyboardState patterned() {
     KeyboardState s;
-    for (int i = 0; i < KeyboardState::kSize; ++i)
-        s.bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+    int n = 3;
+    for (int slot = 0; slot <= kSlotCount; ++slot)
+        s.slotVoice(slot) = static_cast<uint8_t>(n += 7);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        s.slotPitch(slot) = static_cast<uint8_t>(n += 7);
+    for (int code = 0; code < kKeyCodeCount; ++code)
+        s.keyFunction(code) = static_cast<uint8_t>(n += 7);
     return s;
 }
 
@@ -37,10 +43,12 @@ TEST(KeyMapFile, LayoutLeavesOutTheLastSlotsPitchAndKeepsALongerTail) {
 
     const QByteArray bytes = readAll(path);
     ASSERT_EQ(bytes.size(), 400);
-    for (int i = 0; i < 120; ++i)
-        ASSERT_EQ(uint8_t(bytes[i]), s.bytes[i]) << i;
+    for (int i = 0; i <= 60; ++i)
+        ASSERT_EQ(uint8_t(bytes[i]), s.slotVoice(i)) << i;
+    for (int slot = 1; slot < 60; ++slot)
+        ASSERT_EQ(uint8_t(bytes[60 + slot]), s.slotPitch(slot)) << slot;
     for (int i = 0; i < 250; ++i)
-        ASSERT_EQ(uint8_t(bytes[120 + i]), s.bytes[121 + i]) << i;
+        ASSERT_EQ(uint8_t(bytes[120 + i]), s.keyFunction(i)) << i;
     EXPECT_EQ(bytes.mid(370), QByteArray(30, 'x'));
 }
 
@@ -62,8 +70,8 @@ TEST(KeyMapFile, LoadingKeepsTheLastSlotsPitch) {
     s.keyFunction(65) = 7;
     ASSERT_EQ(LoadKeyMapFile(s, path), KeyMapLoad::Read);
     EXPECT_EQ(s.slotPitch(60), 99);
-    EXPECT_EQ(s.slotPitch(59), saved.bytes[119]);
-    EXPECT_EQ(s.keyFunction(65), saved.bytes[121 + 65]);
+    EXPECT_EQ(s.slotPitch(59), saved.slotPitch(59));
+    EXPECT_EQ(s.keyFunction(65), saved.keyFunction(65));
 }
 
 TEST(KeyMapFile, ShortFileLoadsAsFarAsItReaches) {
@@ -75,11 +83,11 @@ TEST(KeyMapFile, ShortFileLoadsAsFarAsItReaches) {
     KeyboardState s = patterned();
     const KeyboardState before = s;
     ASSERT_EQ(LoadKeyMapFile(s, path.toStdString()), KeyMapLoad::Read);
-    EXPECT_EQ(s.bytes[0], 5);
-    EXPECT_EQ(s.bytes[119], 5);
-    EXPECT_EQ(s.bytes[120], before.bytes[120]);
+    EXPECT_EQ(s.slotVoice(0), 5);
+    EXPECT_EQ(s.slotPitch(59), 5);
+    EXPECT_EQ(s.slotPitch(60), before.slotPitch(60));
     EXPECT_EQ(s.keyFunction(9), 5);
-    EXPECT_EQ(s.keyFunction(10), before.bytes[121 + 10]);
+    EXPECT_EQ(s.keyFunction(10), before.keyFunction(10));
 }
 
 TEST(KeyMapFile, FilesThatAreNoMapLeaveTheMapAlone) {
@@ -95,7 +103,7 @@ TEST(KeyMapFile, FilesThatAreNoMapLeaveTheMapAlone) {
     for (const Case &c : cases) {
         KeyboardState s = patterned();
         EXPECT_EQ(LoadKeyMapFile(s, c.path.toStdString()), c.result) << c.what;
-        EXPECT_EQ(s.bytes, patterned().bytes) << c.what;
+        EXPECT_TRUE(s == patterned()) << c.what;
     }
     EXPECT_FALSE(SaveKeyMapFile(patterned(), dir.filePath("no/such/folder/map").toStdString()));
 }

@@ -97,9 +97,9 @@ TEST_F(KeyMapPageTest, KeysStoreUnderTheirCodesAndAKeyWithoutFunctionBecomes255)
 }
 
 TEST_F(KeyMapPageTest, NoKeySelectedMeansAFunctionClickAssignsNothing) {
-    const auto before = keys().bytes;
+    const KeyboardState before = keys();
     page().selectFunction(3);
-    EXPECT_EQ(keys().bytes, before);
+    EXPECT_TRUE(keys() == before);
 }
 
 TEST_F(KeyMapPageTest, SaveAndOpenGoThroughTheFileDialogs) {
@@ -111,14 +111,14 @@ TEST_F(KeyMapPageTest, SaveAndOpenGoThroughTheFileDialogs) {
     EXPECT_EQ(dialogs.fileDialogs.back().filter, "");
     EXPECT_EQ(dialogs.fileDialogs.back().folder, QDir::homePath()) << "not the installation folder";
 
-    const auto saved = keys().bytes;
+    const KeyboardState saved = keys();
     keys().slotVoice(1) = 99;
     dialogs.fileAnswers = {QStringList{}};
     p.loadMap();  // cancelled
     EXPECT_EQ(keys().slotVoice(1), 99);
     dialogs.fileAnswers = {{path}};
     p.loadMap();
-    EXPECT_EQ(keys().bytes, saved);
+    EXPECT_TRUE(keys() == saved);
 }
 
 TEST_F(KeyMapPageTest, AMapThatCannotBeReadOrWrittenIsToldAndChangesNothing) {
@@ -139,13 +139,13 @@ TEST_F(KeyMapPageTest, AMapThatCannotBeReadOrWrittenIsToldAndChangesNothing) {
     };
     for (const Case &c : cases) {
         KeyMapPage &p = page();
-        const auto before = keys().bytes;
+        const KeyboardState before = keys();
         dialogs.boxes.clear();
         dialogs.fileAnswers = {{c.path}};
         c.save ? p.saveMap() : p.loadMap();
         ASSERT_EQ(dialogs.boxes.size(), 1u) << c.what;
         EXPECT_TRUE(dialogs.boxes[0].text.contains(QString::fromUtf8(c.told))) << c.what;
-        EXPECT_EQ(keys().bytes, before) << c.what;
+        EXPECT_TRUE(keys() == before) << c.what;
         EXPECT_EQ(QFile(program.state.paths.keyFile).size(), kKeyFileSize) << c.what;
     }
 }

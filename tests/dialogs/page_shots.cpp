@@ -39,8 +39,8 @@ int main(int argc, char **argv) {
     performance.state.installDefaultMap();
     for (int i = 0; i < 16; ++i) {
         const uint8_t controllers[] = {91, 7, 94};  // 94 has the longest name
-        performance.state.bytes[KeyboardState::kChannelController + i] = controllers[i % 3];
-        performance.state.bytes[KeyboardState::kChannelControlValue + i] = i * 8;
+        performance.state.channelController(i) = controllers[i % 3];
+        performance.state.channelControlValue(i) = i * 8;
     }
     for (int i = 0; i < 11; ++i)
         performance.panel.accompFiles[i] = "/usr/share/piano/伴奏/伴奏" + std::to_string(i + 1) + ".tkb";

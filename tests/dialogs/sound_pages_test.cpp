@@ -36,10 +36,10 @@ TEST_F(VoicePageTest, SwitchingToAnotherTargetStoresNothingAndKeepsTheRow) {
     VoicePage &p = *open(300).voicePage();
     p.changeTarget(1);
     EXPECT_EQ(p.programList->currentRow(), 44);
-    const auto before = keys().bytes;
+    const KeyboardState before = keys();
     p.changeTarget(VoicePage::kBand);
     EXPECT_EQ(p.programList->currentRow(), 44);
-    EXPECT_EQ(keys().bytes, before);
+    EXPECT_TRUE(keys() == before);
     EXPECT_TRUE(engine.actions().empty());
 }
 
@@ -78,13 +78,13 @@ TEST_F(VoicePageTest, LayerVoicesBelongToTheMarkedHarmonyCell) {
     // (it would otherwise land in another effect's or a channel's byte).
     performance.panel.mode = 1;
     performance.panel.cell[1] = 2;
-    const auto before = keys().bytes;
+    const KeyboardState before = keys();
     p = open(300).voicePage();
     p->changeTarget(VoicePage::kChord2);
     p->clickProgram(5);
     p->changeTarget(VoicePage::kChord1);
     p->clickProgram(5);
-    EXPECT_EQ(keys().bytes, before);
+    EXPECT_TRUE(keys() == before);
 }
 
 class ScalePageTest : public DialogTest {};
@@ -114,9 +114,9 @@ TEST_F(ScalePageTest, PitchesNeverGoPastTheMidiRange) {
 TEST_F(ScalePageTest, ConfirmWithoutANoteAssignsNothing) {
     ScalePage &p = *open(30).scalePage();
     p.noteList->setCurrentRow(-1);
-    const auto before = keys().bytes;
+    const KeyboardState before = keys();
     p.confirm();
-    EXPECT_EQ(keys().bytes, before);
+    EXPECT_TRUE(keys() == before);
     EXPECT_TRUE(closed());
 }
 
@@ -131,9 +131,9 @@ class ChannelPageTest : public DialogTest {
         engine.roles[2] = CH_KEYBOARD;
         engine.roles[3] = 0x85;
         engine.roles[4] = 99;  // not a role
-        keys().bytes[KeyboardState::kChannelController + 0] = 7;
-        keys().bytes[KeyboardState::kChannelController + 1] = 3;
-        keys().bytes[KeyboardState::kChannelControlValue + 0] = 100;
+        keys().channelController(0) = 7;
+        keys().channelController(1) = 3;
+        keys().channelControlValue(0) = 100;
     }
     ChannelPage &page() { return *open(5).channelPage(); }
 };
@@ -142,7 +142,7 @@ TEST_F(ChannelPageTest, RowsLabelsAndKnobsFollowTheEngineAndTheModel) {
     ChannelPage &p = page();
     EXPECT_EQ(p.checkList->item(0)->text(), "24 吉他(尼龙弦)");
     EXPECT_TRUE(p.rowChecked(0));
-    EXPECT_EQ(keys().bytes[KeyboardState::kChannelVoice + 0], 24);
+    EXPECT_EQ(keys().channelVoice(0), 24);
     EXPECT_EQ(p.checkList->item(1)->text(), "已经关闭");
     EXPECT_EQ(p.checkList->item(2)->text(), "键盘使用");
     EXPECT_EQ(p.checkList->item(3)->text(), "歌曲使用");
@@ -266,14 +266,14 @@ TEST_F(ChannelPageTest, KnobsMoveOnlyOnCheckedRowsInsideTheirRange) {
     k.release();
     k.drag(90, 0);  // not dragging any more
     EXPECT_EQ(p.knobPosition(0), 20);
-    EXPECT_EQ(keys().bytes[KeyboardState::kChannelControlValue + 0], 4);
+    EXPECT_EQ(keys().channelControlValue(0), 4);
     EXPECT_EQ(engine.actions(), (Calls{{MDRV_SEND_CONTROLLER, 127 * 65536 + 7 * 256, ""},
                                        {MDRV_SEND_CONTROLLER, 4 * 65536 + 7 * 256, ""}}));
 
     engine.calls.clear();
     opener->dialog()->moveChannelKnob(0, 0);
     EXPECT_EQ(p.knobPosition(0), 16);
-    EXPECT_EQ(keys().bytes[KeyboardState::kChannelControlValue + 0], 0);
+    EXPECT_EQ(keys().channelControlValue(0), 0);
     EXPECT_EQ(engine.actions(), (Calls{{MDRV_SEND_CONTROLLER, 7 * 256, ""}}));
     opener->dialog()->moveChannelKnob(3, 50);  // unchecked
     EXPECT_EQ(engine.actions().size(), 1u);

@@ -29,8 +29,8 @@ TEST(Harmony, LayerEffectSendsBothVoicesBeforeEachCopyOfThePitch) {
     RecordingPerformance p;
     p.harmonyEffect = 8;
     p.keyboardVelocity = 90;
-    p.state.bytes[425] = 33;  // first layer voice of effect 8
-    p.state.bytes[431] = 48;  // second layer voice of effect 8
+    p.state.chordVoice1(8) = 33;
+    p.state.chordVoice2(8) = 48;
     p.state.slotVoice(1) = 5;
     TriggerSlot(p, 1, TriggerMode::Play);
     EXPECT_THAT(calls(), ElementsAre(sent(0xC0, 5, 0), sent(0xC0, 33, 0), sent(0x90, 36, 90),

@@ -38,10 +38,24 @@ class KeyFileTest : public ::testing::Test {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
+    // Every field a value of its own.
     static KeyboardState patterned() {
         KeyboardState s;
-        for (int i = 0; i < KeyboardState::kSize; ++i)
-            s.bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+        int n = 3;
+        auto fill = [&n](auto &values, size_t from = 0) {
+            for (size_t i = from; i < values.size(); ++i)
+                values[i] = static_cast<uint8_t>(n += 7);
+        };
+        fill(s.slotVoices);
+        fill(s.slotPitches, 1);
+        fill(s.keyFunctions);
+        fill(s.buttonControllers, 1);
+        fill(s.channelControllers);
+        fill(s.channelControlValues);
+        fill(s.channelVoices);
+        fill(s.layerVoices1, kFirstLayeredEffect);
+        fill(s.layerVoices2, kFirstLayeredEffect);
+        s.controllerTarget() = 99;
         return s;
     }
 };
@@ -77,18 +91,24 @@ TEST_F(KeyFileTest, RoundTripKeepsEverythingButChannelVoicesAndTarget) {
 
     KeyboardState loaded;
     EXPECT_EQ(LoadKeyboardState(loaded, path), KeyFileLoad::Read);
-    for (int i = 0; i < KeyboardState::kSize; ++i) {
-        const bool stored = i <= 406 || (i >= 423 && i <= 434);
-        EXPECT_EQ(loaded.bytes[i], stored ? saved.bytes[i] : 0) << "byte " << i;
-    }
+    EXPECT_EQ(loaded.slotVoices, saved.slotVoices);
+    EXPECT_EQ(loaded.slotPitches, saved.slotPitches);
+    EXPECT_EQ(loaded.keyFunctions, saved.keyFunctions);
+    EXPECT_EQ(loaded.buttonControllers, saved.buttonControllers);
+    EXPECT_EQ(loaded.channelControllers, saved.channelControllers);
+    EXPECT_EQ(loaded.channelControlValues, saved.channelControlValues);
+    EXPECT_EQ(loaded.layerVoices1, saved.layerVoices1);
+    EXPECT_EQ(loaded.layerVoices2, saved.layerVoices2);
+    EXPECT_EQ(loaded.channelVoices, KeyboardState{}.channelVoices);
+    EXPECT_EQ(loaded.controllerTarget(), 0);
 }
 
 TEST_F(KeyFileTest, LayerVoicesComeBeforeTheChannelBlocks) {
     KeyboardState s;
     s.chordVoice1(6) = 11;
     s.chordVoice2(11) = 22;
-    s.bytes[KeyboardState::kChannelController] = 33;
-    s.bytes[KeyboardState::kChannelControlValue + 15] = 44;
+    s.channelController(0) = 33;
+    s.channelControlValue(15) = 44;
     ASSERT_TRUE(SaveKeyboardState(s, path));
     const auto file = fileBytes();
     ASSERT_EQ(file.size(), 419u);
@@ -105,13 +125,19 @@ TEST_F(KeyFileTest, ShortFileFillsEachBlockAsFarAsItReaches) {
     writeFile(bytes);
     KeyboardState s;
     LoadKeyboardState(s, path);
-    for (int i = 0; i <= 374; ++i)
-        EXPECT_EQ(s.bytes[i], bytes[i]) << i;
-    for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(s.bytes[423 + i], bytes[375 + i]);
-    for (int i = 428; i < KeyboardState::kSize; ++i)
-        EXPECT_EQ(s.bytes[i], 0) << i;
-    EXPECT_EQ(s.bytes[375], 0);
+    for (int i = 0; i <= kSlotCount; ++i)
+        EXPECT_EQ(s.slotVoice(i), bytes[i]) << i;
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        EXPECT_EQ(s.slotPitch(slot), bytes[60 + slot]) << slot;
+    for (int code = 0; code < kKeyCodeCount; ++code)
+        EXPECT_EQ(s.keyFunction(code), bytes[121 + code]) << code;
+    for (int button = 1; button <= 4; ++button)
+        EXPECT_EQ(s.buttonController(button), bytes[370 + button]);
+    for (int effect = 6; effect <= 10; ++effect)  // the file ends inside the first layer voices
+        EXPECT_EQ(s.chordVoice1(effect), bytes[369 + effect]);
+    EXPECT_EQ(s.chordVoice1(11), 0);
+    EXPECT_EQ(s.layerVoices2, KeyboardState{}.layerVoices2);
+    EXPECT_EQ(s.channelControllers, KeyboardState{}.channelControllers);
 }
 
 // Runs `check` without the right to write other users' files (as nobody when the tests run as root),
@@ -135,12 +161,12 @@ TEST_F(KeyFileTest, ReadOnlyFileStillGivesTheUsersMap) {
     EXPECT_TRUE(asUnprivilegedUser([&] {
         KeyboardState loaded;
         const bool read = LoadKeyboardState(loaded, path) == KeyFileLoad::ReadOnly &&
-                          loaded.slotPitch(1) == saved.bytes[61] &&
-                          loaded.keyFunction(0x41) == saved.bytes[121 + 0x41];
+                          loaded.slotPitch(1) == saved.slotPitch(1) &&
+                          loaded.keyFunction(0x41) == saved.keyFunction(0x41);
         // At shutdown nothing can be written, and that is reported.
         return read && !SaveKeyboardState(KeyboardState{}, path);
     }));
-    EXPECT_EQ(fileBytes()[61], saved.bytes[61]);
+    EXPECT_EQ(fileBytes()[61], saved.slotPitch(1));
 }
 
 TEST_F(KeyFileTest, UnreadableFileFallsBackToTheDefaultMap) {

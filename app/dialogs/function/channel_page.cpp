@@ -101,7 +101,7 @@ void ChannelPage::setRow(int row, const QString &text, int check) {
 void ChannelPage::prepare() {
     KeyboardState &keys = dialog_.context().keys();
     for (int i = 0; i < kChannels; ++i)
-        knobs->setKnob(i, keys.bytes[KeyboardState::kChannelControlValue + i] + kKnobMin);
+        knobs->setKnob(i, keys.channelControlValue(i) + kKnobMin);
     refreshLabels();
     fillRows();
 }
@@ -109,8 +109,7 @@ void ChannelPage::prepare() {
 void ChannelPage::refreshLabels() {
     KeyboardState &keys = dialog_.context().keys();
     for (int i = 0; i < kChannels; ++i)
-        controllerLabels[i]->setText(
-            QString::fromUtf8(ControllerChannelLabel(keys.bytes[KeyboardState::kChannelController + i])));
+        controllerLabels[i]->setText(QString::fromUtf8(ControllerChannelLabel(keys.channelController(i))));
 }
 
 void ChannelPage::fillRows() {
@@ -119,7 +118,7 @@ void ChannelPage::fillRows() {
         const int role = c.call(MDRV_GET_CHANNEL_ROLE, i);
         if (role == CH_SONG) {
             const int program = c.call(MDRV_GET_CHANNEL_PROGRAM, i);
-            c.keys().bytes[KeyboardState::kChannelVoice + i] = static_cast<uint8_t>(program);
+            c.keys().channelVoice(i) = static_cast<uint8_t>(program);
             setRow(i, voiceText(program), 1);
         } else if (isRole(role)) {
             setRow(i, channelRowFor(role, QString()).text, 0);
@@ -171,7 +170,7 @@ void ChannelPage::toggleRow(int row, bool checked) {
 void ChannelPage::doubleClickRow(int row) {
     if (!rowChecked(row)) return;
     checkList->setCurrentRow(row);
-    const int program = dialog_.context().keys().bytes[KeyboardState::kChannelVoice + row];
+    const int program = dialog_.context().keys().channelVoice(row);
     dialog_.voicePage()->prepareFixed(VoicePage::kChannel, program);
     dialog_.showTab(FunctionTab::Voice, FunctionSize::kVoiceForChannel);
 }
@@ -200,8 +199,8 @@ void ChannelPage::applyKnob(int x, int y) {
     FunctionContext &c = dialog_.context();
     knobs->setKnob(channel, x);
     const int value = x - kKnobMin;
-    c.keys().bytes[KeyboardState::kChannelControlValue + channel] = static_cast<uint8_t>(value);
-    const int controller = c.keys().bytes[KeyboardState::kChannelController + channel];
+    c.keys().channelControlValue(channel) = static_cast<uint8_t>(value);
+    const int controller = c.keys().channelController(channel);
     c.call(MDRV_SEND_CONTROLLER, value * 65536 + controller * 256 + channel);
 }
 

@@ -46,8 +46,7 @@ int ControllerPage::currentNumber(int target) const {
     FunctionContext &c = dialog_.context();
     if (target >= 0 && target < kButtons) return c.keys().buttonController(target + 1);
     if (target == kAccompEffect) return c.program.state.settings.controlCode;
-    if (target == kChannel)
-        return c.keys().bytes[KeyboardState::kChannelController + c.memory.selectedChannel];
+    if (target == kChannel) return c.keys().channelController(c.memory.selectedChannel);
     return -1;
 }
 
@@ -59,7 +58,7 @@ void ControllerPage::store(int target, int number) {
     else if (target == kAccompEffect)
         c.program.state.settings.controlCode = value;
     else if (target == kChannel)
-        c.keys().bytes[KeyboardState::kChannelController + c.memory.selectedChannel] = value;
+        c.keys().channelController(c.memory.selectedChannel) = value;
 }
 
 void ControllerPage::showNumber(int target) {

@@ -9,10 +9,20 @@
 namespace piano {
 namespace {
 
-// Bytes 0..119 of the model lie at the same offsets; the pitch of slot 60 (byte 120) is left out, so
-// the key functions (bytes 121..370) follow at offset 120.
-constexpr int kHeadLength = 120;
-constexpr int kFunctionLength = kKeyCodeCount;
+// The key map file, 370 bytes: the byte before slot 1's voice, the voices of slots 1..60, the pitches of
+// slots 1..59 (slot 60's is not kept) and the 250 key functions.
+constexpr int kKeptPitches = kSlotCount - 1;
+
+template <typename State, typename Visit>
+void forEachKeyMapField(State &state, Visit visit) {
+    int at = 0;
+    for (int slot = 0; slot <= kSlotCount; ++slot)
+        visit(at++, state.slotVoices[slot]);
+    for (int slot = 1; slot <= kKeptPitches; ++slot)
+        visit(at++, state.slotPitches[slot]);
+    for (auto &function : state.keyFunctions)
+        visit(at++, function);
+}
 
 }  // namespace
 
@@ -21,9 +31,7 @@ bool SaveKeyMapFile(const KeyboardState &state, const std::string &path) {
     QByteArray file;
     if (QFile old(name); old.open(QIODevice::ReadOnly)) file = old.readAll();
     if (file.size() < kKeyMapFileSize) file.resize(kKeyMapFileSize, '\0');
-    std::copy_n(state.bytes.begin(), kHeadLength, file.begin());
-    std::copy_n(state.bytes.begin() + KeyboardState::kKeyFunction, kFunctionLength,
-                file.begin() + kHeadLength);
+    forEachKeyMapField(state, [&](int at, const uint8_t &field) { file[at] = char(field); });
     return writeWholeFile(name, file);
 }
 
@@ -37,10 +45,9 @@ KeyMapLoad LoadKeyMapFile(KeyboardState &state, const std::string &path) {
     if (!file.open(QIODevice::ReadOnly)) return KeyMapLoad::CannotOpen;
     const QByteArray bytes = file.read(kKeyMapFileSize);
     const int got = static_cast<int>(bytes.size());
-    std::copy_n(bytes.begin(), std::min(got, kHeadLength), state.bytes.begin());
-    if (got > kHeadLength)
-        std::copy_n(bytes.begin() + kHeadLength, got - kHeadLength,
-                    state.bytes.begin() + KeyboardState::kKeyFunction);
+    forEachKeyMapField(state, [&](int at, uint8_t &field) {
+        if (at < got) field = uint8_t(bytes[at]);
+    });
     return KeyMapLoad::Read;
 }
 

@@ -15,9 +15,6 @@ namespace {
 
 constexpr int kRegions = 5;
 constexpr int kSlotsPerRegion = 12;
-// Harmony effects 6..11 carry the two layer voices.
-constexpr int kFirstLayeredEffect = 6;
-constexpr int kLastLayeredEffect = 11;
 
 const char *const kTargetTexts[] = {"第1个八度区", "第2个八度区", "第3个八度区",  "第4个八度区",
                                     "第5个八度区", "乐队音色",    "单个通道音色", "合音第一",
