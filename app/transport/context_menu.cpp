@@ -1,16 +1,12 @@
 #include "context_menu.h"
 
-#include "help_page.h"
-
 #include <QAction>
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QUrl>
 
+#include "desktop_launcher.h"
 #include "display_view.h"
 #include "function_page.h"
+#include "help_page.h"
 #include "program.h"
 #include "song_list.h"
 #include "startup.h"
@@ -19,31 +15,12 @@ namespace ContextMenu {
 
 namespace {
 
-Launcher defaultLauncher;
-Launcher *launcher = &defaultLauncher;
-
 void connectItem(Program &p, const char *formName, std::function<void()> action) {
     QAction *item = p.controls.menuItems.at(formName);
     QObject::connect(item, &QAction::triggered, item, [action = std::move(action)] { action(); });
 }
 
 }  // namespace
-
-bool Launcher::openUrl(const QString &localFile) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(localFile));
-}
-
-bool Launcher::startDetached(const QString &program, const QStringList &arguments) {
-    return QProcess::startDetached(program, arguments);
-}
-
-Launcher &currentLauncher() {
-    return *launcher;
-}
-
-void setLauncher(Launcher *replacement) {
-    launcher = replacement ? replacement : &defaultLauncher;
-}
 
 void openFunctionPage(Program &p, int page, bool modal) {
     p.hooks.openFunctionDialog(page, modal);
@@ -66,10 +43,6 @@ void openHelp(Program &p) {
     HelpPage::open(p);
 }
 
-bool Launcher::available(const QString &program) {
-    return !QStandardPaths::findExecutable(program).isEmpty();
-}
-
 void openVolumeControl(Program &p) {
     // The sound server's mixer, then the desktop's own sound settings (GNOME, KDE), then the console
     // mixer in a terminal: the first that is installed and starts.
@@ -84,9 +57,10 @@ void openVolumeControl(Program &p) {
         {"systemsettings", {"kcm_pulseaudio"}, nullptr},
         {"x-terminal-emulator", {"-e", "alsamixer"}, "alsamixer"},
     };
+    Desktop::Launcher &launcher = Desktop::launcher();
     for (const Mixer &m : mixers) {
-        if (!launcher->available(m.program) || (m.needs && !launcher->available(m.needs))) continue;
-        if (launcher->startDetached(m.program, m.arguments)) return;
+        if (!launcher.available(m.program) || (m.needs && !launcher.available(m.needs))) continue;
+        if (launcher.startDetached(m.program, m.arguments)) return;
     }
     p.dialogs.messageBox(QStringLiteral("不能打开系统音量控制:没有找到 pavucontrol、桌面的声音设置或终端里的 "
                                         "alsamixer。\n请安装 pavucontrol。"),

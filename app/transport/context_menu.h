@@ -23,14 +23,4 @@ void openVolumeControl(Program &program);
 // Connects every item of the menu to its action.
 void wire(Program &program);
 
-// How the help page and the volume control are started; tests replace them.
-struct Launcher {
-    virtual ~Launcher() = default;
-    virtual bool openUrl(const QString &localFile);
-    virtual bool startDetached(const QString &program, const QStringList &arguments);
-    virtual bool available(const QString &program);
-};
-void setLauncher(Launcher *launcher);
-Launcher &currentLauncher();
-
 }  // namespace ContextMenu

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "context_menu.h"
+#include "desktop_launcher.h"
 #include "main_timer.h"
 #include "transport.h"
 #include "window_fixture.h"
@@ -184,11 +185,11 @@ TEST_F(TransportTest, MenuOpensPagesAndHelp) {
     EXPECT_EQ(settingsPages, (std::vector<int>{0, 1}));
     EXPECT_EQ(composition->performance().state.controllerTarget(), 5);
 
-    struct RecordingLauncher : ContextMenu::Launcher {
+    struct RecordingLauncher : Desktop::Launcher {
         QStringList opened;
         bool openUrl(const QString &file) override { return opened << file, true; }
     } launcher;
-    ContextMenu::setLauncher(&launcher);
+    Desktop::setLauncher(&launcher);
     controls().menuItems.at("N1")->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "没有找到文件Pianohlp.htm,请检查文件是否在Help目录下");
@@ -199,11 +200,11 @@ TEST_F(TransportTest, MenuOpensPagesAndHelp) {
     page.close();
     controls().menuItems.at("N1")->trigger();
     EXPECT_EQ(launcher.opened, QStringList{state().paths.helpPage});
-    ContextMenu::setLauncher(nullptr);
+    Desktop::setLauncher(nullptr);
 }
 
 TEST_F(TransportTest, SystemVolumeTriesEachMixerAndSaysWhenNoneStarts) {
-    struct ScriptedLauncher : ContextMenu::Launcher {
+    struct ScriptedLauncher : Desktop::Launcher {
         QStringList installed, refusing, started;
         bool available(const QString &program) override { return installed.contains(program); }
         bool startDetached(const QString &program, const QStringList &arguments) override {
@@ -227,10 +228,10 @@ TEST_F(TransportTest, SystemVolumeTriesEachMixerAndSaysWhenNoneStarts) {
         ScriptedLauncher launcher;
         launcher.installed = c.installed;
         launcher.refusing = c.refusing;
-        ContextMenu::setLauncher(&launcher);
+        Desktop::setLauncher(&launcher);
         dialogs.boxes.clear();
         controls().menuItems.at("N22")->trigger();
-        ContextMenu::setLauncher(nullptr);
+        Desktop::setLauncher(nullptr);
         EXPECT_EQ(launcher.started, c.started.isEmpty() ? QStringList{} : QStringList{c.started})
             << c.installed.join(',').toStdString();
         EXPECT_EQ(dialogs.boxes.size(), c.started.isEmpty() ? 1u : 0u) << c.installed.join(',').toStdString();

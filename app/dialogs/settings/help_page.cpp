@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "context_menu.h"
+#include "desktop_launcher.h"
 #include "program.h"
 
 namespace HelpPage {
@@ -12,9 +12,7 @@ const char *const kMissingMessage = "没有找到文件Pianohlp.htm,请检查文
 namespace {
 Opener &opener() {
     // By default through the launcher the menu's other programs start with, so one seam serves both.
-    static Opener current = [](const QUrl &url) {
-        return ContextMenu::currentLauncher().openUrl(url.toLocalFile());
-    };
+    static Opener current = [](const QUrl &url) { return Desktop::launcher().openUrl(url.toLocalFile()); };
     return current;
 }
 }  // namespace
