@@ -38,7 +38,9 @@ void setFontSize(QWidget *w, int points) {
 std::vector<QWidget *> scaledControls(const MainWindowControls &c) {
     std::vector<QWidget *> controls;
     for (QWidget *w : c.window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!w->isWindow() && w != c.overlayImages[13] && w != c.overlayImages[14]) controls.push_back(w);
+        if (!w->isWindow() && w != c.overlayImages[overlay::kCellMarker] &&
+            w != c.overlayImages[overlay::kModeMarker])
+            controls.push_back(w);
     controls.insert(controls.end(), c.controllerGauges.begin(), c.controllerGauges.end());
     controls.push_back(c.songProgress);
     return controls;
@@ -114,9 +116,9 @@ void enlarge(Program &p) {
 
     p.hooks.enlargeKeyboardTables();
 
-    for (int i = 9; i <= 12; ++i) {
-        ImageControl *lamp = c.overlayImages[i];
-        lamp->setBoundsRect(lamp->x() + (i == 11 ? 1 : 0), lamp->y(), 13, 10);
+    for (int i = 0; i < overlay::kBeatLampCount; ++i) {
+        ImageControl *lamp = c.overlayImages[overlay::kFirstBeatLamp + i];
+        lamp->setBoundsRect(lamp->x() + (i == 2 ? 1 : 0), lamp->y(), 13, 10);
     }
 
     p.state.enlarged = true;
@@ -142,7 +144,7 @@ void enlarge(Program &p) {
     for (QWidget *w : std::initializer_list<QWidget *>{c.displayLine3, c.songList})
         w->resize(w->width(), w->height() + 2);
 
-    for (int i : {14, 13}) {
+    for (int i : {overlay::kModeMarker, overlay::kCellMarker}) {
         ImageControl *marker = c.overlayImages[i];
         marker->setAutoSize(false);
         marker->setStretch(true);
@@ -193,8 +195,8 @@ void shrink(Program &p) {
 
     p.hooks.shrinkKeyboardTables();
 
-    for (int i = 0; i < 4; ++i) {
-        ImageControl *lamp = c.overlayImages[9 + i];
+    for (int i = 0; i < overlay::kBeatLampCount; ++i) {
+        ImageControl *lamp = c.overlayImages[overlay::kFirstBeatLamp + i];
         lamp->setBoundsRect(i == 2 ? design::kBeatLampLefts[i] : lamp->x(), lamp->y(), 8, 6);
     }
 
@@ -212,7 +214,7 @@ void shrink(Program &p) {
     c.displayLine3->resize(displayWidth, 15);
     c.songList->resize(design::kDisplay.size());
 
-    for (int i : {14, 13}) {
+    for (int i : {overlay::kModeMarker, overlay::kCellMarker}) {
         c.overlayImages[i]->setAutoSize(true);
         c.overlayImages[i]->setStretch(false);
     }

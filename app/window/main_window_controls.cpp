@@ -269,7 +269,7 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
 }
 
 void createOverlayImages(MainWindowControls &c) {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < overlay::kCount; ++i) {
         auto *image = new ImageControl(c.window);
         image->setGeometry(0, piano::design::kKeyboard.top(), 13, 74);
         image->setAutoSize(true);
@@ -279,12 +279,12 @@ void createOverlayImages(MainWindowControls &c) {
         image->hide();
         c.overlayImages[i] = image;
     }
-    for (int i = 0; i < 4; ++i) {
-        ImageControl *lamp = c.overlayImages[9 + i];
+    for (int i = 0; i < overlay::kBeatLampCount; ++i) {
+        ImageControl *lamp = c.overlayImages[overlay::kFirstBeatLamp + i];
         lamp->setBoundsRect(piano::design::kBeatLampLefts[i], piano::design::kBeatLampTop, 7, 5);
         lamp->show();
     }
-    for (int i : {13, 14}) {
+    for (int i : {overlay::kCellMarker, overlay::kModeMarker}) {
         c.overlayImages[i]->setTransparent(false);
         c.overlayImages[i]->show();
     }

@@ -34,6 +34,17 @@ enum CaptionButton : int {
 
 // Every control of the main window, named for what it does; each keeps its form name ("SpeedButton11")
 // as its object name. Built once by buildMainWindowControls.
+// The overlay pictures, by index: the lit-key pictures, the four beat lamps and the control panel's
+// two markers.
+namespace overlay {
+constexpr int kCount = 20;
+constexpr int kFirstKeyPicture = 1;  // 1..8: the lit keys of the normal and the enlarged keyboard
+constexpr int kFirstBeatLamp = 9;    // 9..12
+constexpr int kBeatLampCount = 4;
+constexpr int kCellMarker = 13;  // the panel's chosen cell
+constexpr int kModeMarker = 14;  // the panel's chosen mode
+}  // namespace overlay
+
 struct MainWindowControls {
     QWidget *window = nullptr;
 
@@ -74,7 +85,7 @@ struct MainWindowControls {
     PaintBox *litKeys = nullptr;              // the lit keys over the keyboard picture
     QListWidget *accompList = nullptr;        // hidden: the eleven accompaniment files
 
-    std::array<ImageControl *, 20> overlayImages{};  // created by start-up
+    std::array<ImageControl *, overlay::kCount> overlayImages{};  // created by start-up
 
     QMenu *popupMenu = nullptr;
     std::map<QString, QAction *> menuItems;  // by form name: "N2", "N5", ...

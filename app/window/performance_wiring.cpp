@@ -22,9 +22,6 @@
 namespace piano {
 namespace {
 
-constexpr int kCellMarkerImage = 13;
-constexpr int kModeMarkerImage = 14;
-constexpr int kFirstBeatLamp = 9;
 const QColor kSelectedGauge(0, 0, 128);
 const QColor kOtherGauge(128, 128, 128);
 
@@ -182,16 +179,16 @@ void PerformanceWiring::showSliders() {
 
 void PerformanceWiring::showPanel() {
     MainWindowControls &c = program_.controls;
-    if (ImageControl *marker = c.overlayImages[kCellMarkerImage])
+    if (ImageControl *marker = c.overlayImages[overlay::kCellMarker])
         marker->move(perf_.panel.cellMarker.left, perf_.panel.cellMarker.top);
-    if (ImageControl *marker = c.overlayImages[kModeMarkerImage])
+    if (ImageControl *marker = c.overlayImages[overlay::kModeMarker])
         marker->move(perf_.panel.modeMarker.left, perf_.panel.modeMarker.top);
 }
 
 void PerformanceWiring::showBeatLamps() {
     const ResourceLibrary &library = perf_.layout.enlarged ? program_.defaultLibrary : program_.skinLibrary;
     for (int i = 0; i < 4; ++i) {
-        ImageControl *lamp = program_.controls.overlayImages[kFirstBeatLamp + i];
+        ImageControl *lamp = program_.controls.overlayImages[overlay::kFirstBeatLamp + i];
         if (!lamp || perf_.panel.beatLamp[i].empty()) continue;
         try {
             lamp->setPicture(library.bitmap(QString::fromStdString(perf_.panel.beatLamp[i])));

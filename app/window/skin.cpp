@@ -55,8 +55,8 @@ void loadSkin(Program &p) {
     for (ImageControl *thumb : c.horizontalThumbs)
         thumb->setPicture(horizontalThumb);
     const QPixmap marker = p.skinLibrary.bitmap("B28");
-    c.overlayImages[13]->setPicture(marker);
-    c.overlayImages[14]->setPicture(marker);
+    c.overlayImages[overlay::kCellMarker]->setPicture(marker);
+    c.overlayImages[overlay::kModeMarker]->setPicture(marker);
 
     applyFlatButtons(p, p.skinLibrary.holds("Flig") ? 1 : 0);
 }
