@@ -9,25 +9,28 @@ namespace {
 constexpr ChordIntervals kChordTable[12] = {{4, 7}, {5, 9}, {3, 7},  {5, 10}, {3, 7},  {4, 7},
                                             {4, 9}, {4, 7}, {5, 10}, {3, 7},  {5, 10}, {3, 6}};
 
-// Lights (on a press) or unlights (on a release) the key `offset` slots above, if it is on the keyboard.
-void lightAbove(Performance &p, int c, int offset) {
-    const int code = c + offset;
-    const int limit = c <= kSlotCount ? kSlotCount : 2 * kSlotCount;
-    if (code <= limit) DrawKey(p, code);
-}
-
-void noteOn(Performance &p, int pitch, int velocity) {
-    SendKeyboardMessage(p, NW_NOTE_ON, pitch, velocity);
-}
-
 // Effects 2 and 3 sound a plain interval, but the lit key follows the white keys of the area.
-int fourthKeyOffset(int k) {
-    return k == 5 ? 6 : k == 6 ? 4 : 5;
+int fourthKeyOffset(int pitchClass) {
+    return pitchClass == 5 ? 6 : pitchClass == 6 ? 4 : 5;
 }
-int sixthKeyOffset(int k) {
-    if (k == 3 || k == 8 || k == 10) return 10;
-    if (k == 4 || k == 9 || k == 11) return 8;
+int sixthKeyOffset(int pitchClass) {
+    if (pitchClass == 3 || pitchClass == 8 || pitchClass == 10) return 10;
+    if (pitchClass == 4 || pitchClass == 9 || pitchClass == 11) return 8;
     return 9;
+}
+
+void addNote(Harmony &h, int pitch, int velocity) {
+    h.messages[h.messageCount++] = {NW_NOTE_ON, pitch, velocity};
+}
+void addVoice(Harmony &h, int program) {
+    h.messages[h.messageCount++] = {NW_PROGRAM_CHANGE, program, 0};
+}
+
+// The key `offset` slots above, if it is on the keyboard (presses and releases alike).
+void addLitAbove(Harmony &h, int slotCode, int offset) {
+    const int code = slotCode + offset;
+    const int limit = slotCode <= kSlotCount ? kSlotCount : 2 * kSlotCount;
+    if (code <= limit) h.litCodes[h.litCount++] = code;
 }
 
 }  // namespace
@@ -36,69 +39,87 @@ ChordIntervals ChordFor(int pitchClass) {
     return kChordTable[pitchClass % 12];
 }
 
-void PlayHarmony(Performance &p, int e, int c, int pitch, int v) {
-    if (c < 1 || c > 2 * kSlotCount) return;
-    const int slot = c <= kSlotCount ? c : c - kSlotCount;
-    const int k = (slot - 1) % 12;
-    switch (e) {
+Harmony HarmonyForSlot(int effect, int slotCode, int pitch, int velocity, const KeyboardState &keys) {
+    if (slotCode < 1 || slotCode > 2 * kSlotCount) return {};
+    const int slot = slotCode <= kSlotCount ? slotCode : slotCode - kSlotCount;
+    const int pitchClass = (slot - 1) % 12;
+    Harmony h = HarmonyForNote(effect, pitchClass, pitch, velocity, keys);
+    switch (effect) {
         case 1:
-            lightAbove(p, c, 12);
+            addLitAbove(h, slotCode, 12);
             break;
         case 2:
-            lightAbove(p, c, fourthKeyOffset(k));
+            addLitAbove(h, slotCode, fourthKeyOffset(pitchClass));
             break;
         case 3:
-            lightAbove(p, c, sixthKeyOffset(k));
+            addLitAbove(h, slotCode, sixthKeyOffset(pitchClass));
             break;
         case 4:
-            lightAbove(p, c, ChordFor(k).a);
-            lightAbove(p, c, ChordFor(k).b);
+            addLitAbove(h, slotCode, ChordFor(pitchClass).third);
+            addLitAbove(h, slotCode, ChordFor(pitchClass).fifth);
             break;
         case 5:
-            lightAbove(p, c, 12);
-            lightAbove(p, c, 24);
+            addLitAbove(h, slotCode, 12);
+            addLitAbove(h, slotCode, 24);
             break;
         default:
             break;
     }
-    SoundHarmony(p, e, k, pitch, v);
+    return h;
 }
 
-void SoundHarmony(Performance &p, int e, int pitchClass, int pitch, int v) {
-    switch (e) {
+Harmony HarmonyForNote(int effect, int pitchClass, int pitch, int velocity, const KeyboardState &keys) {
+    Harmony h;
+    switch (effect) {
         case 1:
-            noteOn(p, pitch + 12, v);
+            addNote(h, pitch + 12, velocity);
             break;
         case 2:
-            noteOn(p, pitch + 5, v);
+            addNote(h, pitch + 5, velocity);
             break;
         case 3:
-            noteOn(p, pitch + 9, v);
+            addNote(h, pitch + 9, velocity);
             break;
         case 4: {
             const ChordIntervals chord = ChordFor(pitchClass);
-            noteOn(p, pitch + chord.a, v);
-            noteOn(p, pitch + chord.b, v);
+            addNote(h, pitch + chord.third, velocity);
+            addNote(h, pitch + chord.fifth, velocity);
             break;
         }
         case 5:
-            noteOn(p, pitch + 12, v);
-            noteOn(p, pitch + 24, v);
-            break;
-        case 6:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-            SendKeyboardMessage(p, NW_PROGRAM_CHANGE, p.state.chordVoice1(e), 0);
-            noteOn(p, pitch, v);
-            SendKeyboardMessage(p, NW_PROGRAM_CHANGE, p.state.chordVoice2(e), 0);
-            noteOn(p, pitch, v);
+            addNote(h, pitch + 12, velocity);
+            addNote(h, pitch + 24, velocity);
             break;
         default:
+            if (effect >= kFirstLayeredEffect && effect <= kLastLayeredEffect) {
+                addVoice(h, keys.chordVoice1(effect));
+                addNote(h, pitch, velocity);
+                addVoice(h, keys.chordVoice2(effect));
+                addNote(h, pitch, velocity);
+            }
             break;
     }
+    return h;
+}
+
+namespace {
+
+void send(Performance &p, const Harmony &h) {
+    for (int i = 0; i < h.messageCount; ++i)
+        SendKeyboardMessage(p, h.messages[i].status, h.messages[i].data1, h.messages[i].data2);
+}
+
+}  // namespace
+
+void PlayHarmony(Performance &p, int effect, int slotCode, int pitch, int velocity) {
+    const Harmony h = HarmonyForSlot(effect, slotCode, pitch, velocity, p.state);
+    for (int i = 0; i < h.litCount; ++i)
+        DrawKey(p, h.litCodes[i]);
+    send(p, h);
+}
+
+void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int velocity) {
+    send(p, HarmonyForNote(effect, pitchClass, pitch, velocity, p.state));
 }
 
 }  // namespace piano

@@ -104,8 +104,8 @@ TEST(Harmony, ChordTableGivesTheScalesTriads) {
     const int a[12] = {4, 5, 3, 5, 3, 4, 4, 4, 5, 3, 5, 3};
     const int b[12] = {7, 9, 7, 10, 7, 7, 9, 7, 10, 7, 10, 6};
     for (int k = 0; k < 12; ++k) {
-        EXPECT_EQ(ChordFor(k).a, a[k]) << k;
-        EXPECT_EQ(ChordFor(k).b, b[k]) << k;
+        EXPECT_EQ(ChordFor(k).third, a[k]) << k;
+        EXPECT_EQ(ChordFor(k).fifth, b[k]) << k;
     }
 }
 
