@@ -88,11 +88,10 @@ QString idleLine(int line) {
 
 void renderStatus(Program &p, const QString &text) {
     const EngineBinding &e = p.engine;
-    const QString line2 = "Y:" + songStateText(e.call(MDRV_GET_SONG_STATE)) +
-                          "B:" + accompStateText(e.call(MDRV_GET_ACCOMP_STATE)) +
-                          "REC:" + bufferStateText(e.call(MDRV_GET_BUFFER_STATE));
-    const QString line3 = "YS:" + programModeText(e.call(MDRV_GET_PROGRAM_MODE)) +
-                          "N:" + num(e.call(MDRV_GET_BEND) / 300) + " SD:" + num(e.call(MDRV_GET_SPEED));
+    const QString line2 = "Y:" + songStateText(e.songState()) + "B:" + accompStateText(e.accompState()) +
+                          "REC:" + bufferStateText(e.bufferState());
+    const QString line3 =
+        "YS:" + programModeText(e.programMode()) + "N:" + num(e.bend() / 300) + " SD:" + num(e.speed());
     show(p, text, line2, line3);
 }
 

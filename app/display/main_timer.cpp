@@ -48,9 +48,9 @@ void drawLamp(Program &p, const QColor &colour) {
 void endBufferPlaybackIfDone(Program &p) {
     ProgramState &s = p.state;
     if (s.recordMode != RecordPlayback) return;
-    if (p.engine.call(MDRV_GET_BUFFER_POS) != p.engine.call(MDRV_GET_BUFFER_COUNT)) return;
+    if (p.engine.bufferPosition() != p.engine.bufferCount()) return;
     if (s.playState == PlayPaused) {
-        p.engine.call(MDRV_RESUME_SONG);
+        p.engine.resumeSong();
         s.playState = PlayPlaying;
     }
     p.controls.songList->setEnabled(true);
@@ -63,8 +63,8 @@ void followSongEnd(Program &p) {
     if (s.loopPlay) {
         // Only a song that plays is looped: a stopped or paused song stays where the user left it.
         if (s.playState != PlayPlaying) return;
-        p.engine.call(MDRV_PLAY_FROM_ZERO);
-        p.engine.call(MDRV_START_SONG);
+        p.engine.playFromZero();
+        p.engine.startSong();
         s.refreshChannelsSoon(10);
         s.playState = PlayPlaying;
         return;
@@ -96,8 +96,8 @@ void releaseAllKeys(Program &p) {
 void refreshChannelList(Program &p) {
     if (!p.hooks.functionDialogExists()) return;
     for (int channel = 0; channel < 16; ++channel) {
-        const QString voice = p.hooks.voiceListRow(p.engine.call(MDRV_GET_CHANNEL_PROGRAM, channel));
-        const ChannelRow row = channelRowFor(p.engine.call(MDRV_GET_CHANNEL_ROLE, channel), voice);
+        const QString voice = p.hooks.voiceListRow(p.engine.channelProgram(channel));
+        const ChannelRow row = channelRowFor(p.engine.channelRole(channel), voice);
         p.hooks.setChannelRow(channel, row.text, row.check);
     }
 }
@@ -114,18 +114,17 @@ void tick(Program &p, bool windowActive) {
     }
     if (s.displayView == ViewLevelMeter) drawMeter(p);
     p.hooks.sendSliders();
-    p.engine.call(MDRV_SET_RECORD_SONG, s.settings.savePlay ? 1 : 0);
-    p.engine.call(MDRV_SET_RECORD_ACCOMP, s.settings.saveTkb ? 1 : 0);
+    p.engine.setRecordSong(s.settings.savePlay);
+    p.engine.setRecordAccomp(s.settings.saveTkb);
     endBufferPlaybackIfDone(p);
 
     if (s.progressShown)
-        c.displayLine1->setText(QStringLiteral("进度轴LRD ") +
-                                QString::number(p.engine.call(MDRV_GET_SONG_POS)));
-    const int position = p.engine.call(MDRV_GET_SONG_POS);
+        c.displayLine1->setText(QStringLiteral("进度轴LRD ") + QString::number(p.engine.songPosition()));
+    const int position = p.engine.songPosition();
     c.songProgress->setProgress(position);
     if (position == 0) followSongEnd(p);
 
-    if (p.engine.call(MDRV_GET_BUFFER_COUNT) > kBufferFullCount) {
+    if (p.engine.bufferCount() > kBufferFullCount) {
         showBufferFull(p);
     } else if (windowActive) {
         drawLamp(p, kActiveLamp);
@@ -151,7 +150,7 @@ void engineMessage(Program &p, uint32_t message, uint32_t wparam, uint32_t lpara
             LevelMeter::noteSent(p.state.display.levelTable, lparam);
             break;
         case 2:
-            p.hooks.setChannelVoice(channel, p.engine.call(MDRV_GET_CHANNEL_PROGRAM, channel));
+            p.hooks.setChannelVoice(channel, p.engine.channelProgram(channel));
             break;
         case 3: {
             const int controller = (lparam >> 8) & 0xFF;

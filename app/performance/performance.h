@@ -54,12 +54,6 @@ struct PerformanceHooks {
     }
 };
 
-// ControlMidiDrv(command, arg, host, data) through the binding; 0 when the engine is not bound.
-inline int32_t EngineCall(const EngineBinding &engine, int32_t command, int32_t arg = 0,
-                          const char *data = "") {
-    return engine.controlMidiDrv ? engine.controlMidiDrv(command, arg, engine.host, data) : 0;
-}
-
 constexpr int kNoMouseSlot = 62;  // no slot under the mouse: releases nothing
 
 enum class MouseButton { Left, Right, Middle };

@@ -56,7 +56,7 @@ void SliderPress(Performance &p, SliderId id, MouseButton button, int position) 
         if (p.hooks.startVolumeControl) p.hooks.startVolumeControl();
     } else if (id == SliderId::AccompController) {
         p.state.controllerTarget() = kControllerTargetAccomp;
-        EngineCall(*p.engine, MDRV_USER_PROGRAMS);
+        p.engine->useUserPrograms();
         if (p.hooks.openFunctionDialog) p.hooks.openFunctionDialog(kControllerPage, false);
     }
 }
@@ -121,13 +121,13 @@ SliderValues SliderValuesFor(const LayoutTables &layout, const std::array<int, k
 
 void SendSliders(Performance &p) {
     const SliderValues v = SliderValuesFor(p.layout, p.sliders.thumb);
-    EngineCall(*p.engine, MDRV_SET_VOLUME, v.volume);
-    EngineCall(*p.engine, MDRV_SET_SONG_VELOCITY, v.songVelocity);
-    EngineCall(*p.engine, MDRV_SET_ACCOMP_VELOCITY, v.accompVelocity);
+    p.engine->setVolume(v.volume);
+    p.engine->setSongVelocity(v.songVelocity);
+    p.engine->setAccompVelocity(v.accompVelocity);
     p.keyboardVelocity = static_cast<uint8_t>(v.keyboardVelocity);
-    EngineCall(*p.engine, MDRV_SET_ACCOMP_SPEED, v.accompSpeed);
-    EngineCall(*p.engine, MDRV_SET_ACCOMP_BEND, v.accompBend);
-    EngineCall(*p.engine, MDRV_SET_ACCOMP_CONTROLLER_VALUE, v.accompController);
+    p.engine->setAccompSpeed(v.accompSpeed);
+    p.engine->setAccompBend(v.accompBend);
+    p.engine->setAccompControllerValue(v.accompController);
 }
 
 }  // namespace piano

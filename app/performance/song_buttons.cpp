@@ -15,29 +15,29 @@ void refreshChannelsSoon(Performance &p) {
 void ClickSongButton(Performance &p, SongButton button) {
     switch (button) {
         case SongButton::BendDown:
-            EngineCall(*p.engine, MDRV_BEND_ADD);
+            p.engine->bendUp();
             break;
         case SongButton::BendUp:
-            EngineCall(*p.engine, MDRV_BEND_SUB);
+            p.engine->bendDown();
             break;
         case SongButton::ResetBend:
-            EngineCall(*p.engine, MDRV_RESET_BEND);
+            p.engine->resetBend();
             break;
         case SongButton::ResetSpeed:
-            EngineCall(*p.engine, MDRV_RESET_SPEED);
+            p.engine->resetSpeed();
             break;
         case SongButton::ProgramUp:
-            EngineCall(*p.engine, MDRV_SONG_PROGRAM_UP);
+            p.engine->songProgramUp();
             refreshChannelsSoon(p);
             break;
         case SongButton::ProgramDown:
-            EngineCall(*p.engine, MDRV_SONG_PROGRAM_DOWN);
+            p.engine->songProgramDown();
             refreshChannelsSoon(p);
             break;
         case SongButton::RestorePrograms:
-            EngineCall(*p.engine, MDRV_RESTORE_SONG_PROGRAMS);
+            p.engine->restoreSongPrograms();
             if (p.hooks.functionDialogExists && p.hooks.functionDialogExists()) {
-                EngineCall(*p.engine, MDRV_RESTORE_SONG_PROGRAMS);
+                p.engine->restoreSongPrograms();
                 if (p.hooks.refillChannelPage) p.hooks.refillChannelPage();
             }
             break;

@@ -2,11 +2,6 @@
 
 #include <dlfcn.h>
 
-int32_t EngineBinding::call(int32_t command, int32_t arg, const char *data) const {
-    if (controlMidiDrv == nullptr) return 0;
-    return controlMidiDrv(command, arg, host, data ? data : "");
-}
-
 EngineLibrary::~EngineLibrary() {
     release();
 }

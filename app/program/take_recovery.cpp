@@ -15,7 +15,7 @@ constexpr int kTakeFileCapacity = 4095;
 
 QString keepUnsavedTake(Program &p, const QDateTime &now) {
     if (!p.engine.controlMidiDrv) return {};
-    const int events = p.engine.call(MDRV_GET_BUFFER_COUNT);
+    const int events = p.engine.bufferCount();
     if (events <= 0) return {};
     const bool asTake = events <= kTakeFileCapacity;
     const QString name = QStringLiteral("恢复的录音-%1%2")

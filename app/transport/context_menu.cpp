@@ -79,18 +79,18 @@ void wire(Program &p) {
     connectItem(p, "N10", [program] { openFunctionPage(*program, piano::kPageScale, false); });
     connectItem(p, "N4", [program] { openFunctionPage(*program, piano::kPageAccomp, false); });
     connectItem(p, "N16", [program] {
-        program->engine.call(MDRV_USER_PROGRAMS);
+        program->engine.useUserPrograms();
         openFunctionPage(*program, piano::kPageChannels, false);
     });
     connectItem(p, "N17", [program] {
-        program->engine.call(MDRV_USER_PROGRAMS);
+        program->engine.useUserPrograms();
         openFunctionPage(*program, piano::kPageControllers, false);
     });
     connectItem(p, "N11", [program] { openFunctionPage(*program, piano::kPageKeyMap, false); });
     connectItem(p, "N22", [program] { openVolumeControl(*program); });
     connectItem(p, "N23", [program] {
         program->hooks.setControllerTarget(5);
-        program->engine.call(MDRV_USER_PROGRAMS);
+        program->engine.useUserPrograms();
         openFunctionPage(*program, piano::kPageControllers, false);
     });
     connectItem(p, "N8", [program] { openSettingsPage(*program, 0); });

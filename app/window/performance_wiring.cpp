@@ -157,7 +157,7 @@ void PerformanceWiring::connectControls() {
          {kBandVoiceButton, kChannelVoicesButton, kControllersButton, kAccompVoicesButton})
         c.captionButton(form)->installEventFilter(this);
     connect(c.captionButton(kEchoButton), &QAbstractButton::clicked, this,
-            [this] { EngineCall(*perf_.engine, MDRV_TOGGLE_ECHO); });
+            [this] { perf_.engine->toggleEcho(); });
 }
 
 void PerformanceWiring::showControllers() {
