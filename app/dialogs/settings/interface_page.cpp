@@ -5,13 +5,16 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "interface_language.h"
 #include "preview_panel.h"
 #include "program.h"
 #include "skin.h"
 #include "skin_choice.h"
+#include "ui_text.h"
 
 const char *const InterfacePage::kSkinRow = "外观文件(*.skn)";
 // Skin files are named in capitals on some machines and in small letters on others.
@@ -44,10 +47,21 @@ InterfacePage::InterfacePage(Program &program, QString folder, QWidget *parent)
     backgroundLayout->addStretch();
     backgroundLayout->addWidget(layerButton_);
 
+    auto *languageGroup = new QGroupBox(UiText::tr("界面语言"), this);
+    languageBox_ = new QComboBox(languageGroup);
+    // Each language is named in itself, so it can be found whichever is in use.
+    languageBox_->addItems({QStringLiteral("中文"), QStringLiteral("English")});
+    languageBox_->setCurrentIndex(InterfaceLanguage::stored(program.settings) ==
+                                  InterfaceLanguage::Language::English);
+    auto *languageLayout = new QHBoxLayout(languageGroup);
+    languageLayout->addWidget(languageBox_);
+    languageLayout->addWidget(new QLabel(UiText::tr("下次启动时生效"), languageGroup), 1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(skinGroup);
     layout->addWidget(preview_, 0, Qt::AlignHCenter);
     layout->addWidget(backgroundGroup);
+    layout->addWidget(languageGroup);
     layout->addStretch();
 
     connect(skinBox_, &QComboBox::activated, this, [this] { showInstalledBackground(); });
@@ -57,7 +71,7 @@ InterfacePage::InterfacePage(Program &program, QString folder, QWidget *parent)
 }
 
 void InterfacePage::showInstalledBackground() {
-    const QString file = QDir(program_.state.paths.installDir).filePath("Piano.bmp");
+    const QString file = QDir(program_.state.paths.dataDir).filePath("Piano.bmp");
     const QPixmap picture = QFileInfo(file).isFile() ? QPixmap(file) : QPixmap();
     if (picture.isNull())
         preview_->showCaption(QStringLiteral("默认图片"));

@@ -13,6 +13,7 @@
 #include "device_page.h"
 #include "dialog_font.h"
 #include "image_control.h"
+#include "interface_language.h"
 #include "interface_page.h"
 #include "program.h"
 #include "program_files.h"
@@ -105,6 +106,9 @@ void SettingsDialog::accept() {
     program_.settings.writeString(SettingsKeys::kMidiInput, input.toSetting());
     program_.state.settings.midiInput = input.toSetting();
     MidiInput::apply(program_.engine, input);
+    InterfaceLanguage::store(program_.settings, interfacePage_->languageBox()->currentIndex() == 1
+                                                    ? InterfaceLanguage::Language::English
+                                                    : InterfaceLanguage::Language::Chinese);
     QDialog::accept();
 }
 

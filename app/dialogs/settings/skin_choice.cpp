@@ -51,7 +51,7 @@ void reloadSkinPictures(Program &p) {
 }
 
 void restoreDefaults(Program &p) {
-    const QString folder = p.state.paths.installDir;
+    const QString folder = p.state.paths.dataDir;
     QDir::setCurrent(folder);
     QStringList present;
     for (const char *name : kLoosePictures)
@@ -69,7 +69,7 @@ void restoreDefaults(Program &p) {
     p.settings.writeString(SettingsKeys::kDevice, "-1");
     // With RESDPath cleared the shipped skin is the default one; a chosen library would otherwise stay
     // until the next start.
-    const QString shipped = QDir(folder).filePath(kShippedSkin);
+    const QString shipped = QDir(p.state.paths.shippedDir).filePath(kShippedSkin);
     if (QFileInfo(shipped).isFile() && holdsBackground(shipped)) p.skinLibrary.load(shipped);
     reloadSkinPictures(p);
 }
