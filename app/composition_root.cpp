@@ -80,7 +80,7 @@ void CompositionRoot::connectParts() {
     h.openFunctionDialog = [&dialog](int page, bool) { dialog.open(page); };
     h.functionDialogExists = [&dialog] { return dialog.exists(); };
     h.dropHiddenFunctionDialog = [&dialog] { dialog.destroyIfHidden(); };
-    h.voiceListRow = [](int program) { return QString::fromStdString(piano::VoiceListRow(program)); };
+    h.voiceListRow = [](int program) { return piano::ShownVoiceRow(program); };
     h.setChannelRow = [&dialog](int channel, const QString &text, int check) {
         if (piano::FunctionDialog *d = dialog.dialog()) d->channelPage()->setRow(channel, text, check);
     };

@@ -23,9 +23,9 @@
 namespace Startup {
 
 const char *const kNoPermissionMessage =
-    QT_TRANSLATE_NOOP("Piano", "可能是没有权限，请以管理员身份运行本程序！");
-const char *const kNotInstalledMessage = QT_TRANSLATE_NOOP("Piano", "本软件没有正确安装，请运行安装程序!");
-const char *const kBufferNotSavedMessage = QT_TRANSLATE_NOOP("Piano", "录音缓冲包含MIDI事件，是否保存!");
+    QT_TRANSLATE_NOOP("UiText", "可能是没有权限，请以管理员身份运行本程序！");
+const char *const kNotInstalledMessage = QT_TRANSLATE_NOOP("UiText", "本软件没有正确安装，请运行安装程序!");
+const char *const kBufferNotSavedMessage = QT_TRANSLATE_NOOP("UiText", "录音缓冲包含MIDI事件，是否保存!");
 
 namespace {
 
@@ -290,7 +290,8 @@ bool formShow(Program &p) {
 
 bool askAboutUnsavedTake(Program &p) {
     if (p.engine.call(MDRV_GET_BUFFER_COUNT) == 0) return true;
-    const int32_t answer = p.dialogs.messageBox(UiText::tr(kBufferNotSavedMessage), UiText::tr("新建"),
+    const QString caption = UiText::tr("新建");
+    const int32_t answer = p.dialogs.messageBox(UiText::tr(kBufferNotSavedMessage), caption,
                                                 DialogService::kYesNoCancel | NW_MB_ICONWARNING);
     if (answer == NW_IDYES) {
         const int savedBefore = p.state.takesSaved;

@@ -7,7 +7,8 @@ file(GLOB_RECURSE piano_translated_sources CONFIGURE_DEPENDS
 qt_add_translations(piano
   TS_FILES "${CMAKE_CURRENT_LIST_DIR}/piano_en.ts"
   SOURCES ${piano_translated_sources}
-  LUPDATE_OPTIONS -no-obsolete -locations none
+  INCLUDE_DIRECTORIES "${PIANO_APP_DIR}/platform"
+  LUPDATE_OPTIONS -no-obsolete -locations none -target-language en -source-language zh_CN
   QM_FILES_OUTPUT_VARIABLE piano_qm_files)
 set(PIANO_ENGLISH_QM "${piano_qm_files}" CACHE INTERNAL "The program's English translation")
 install(FILES ${piano_qm_files} DESTINATION .)

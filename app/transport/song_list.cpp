@@ -14,9 +14,9 @@ namespace SongList {
 
 namespace {
 
-const char *const kOpenFilter = QT_TRANSLATE_NOOP("Piano", "标准MIDI文件|*.mid;*.rmi");
-const char *const kTooManyFiles = QT_TRANSLATE_NOOP("Piano", "你选择了大于100个文件，多余的文件将被忽略");
-const char *const kNoSuchFile = QT_TRANSLATE_NOOP("Piano", "没有这个文件");
+const char *const kOpenFilter = QT_TRANSLATE_NOOP("UiText", "标准MIDI文件|*.mid;*.rmi");
+const char *const kTooManyFiles = QT_TRANSLATE_NOOP("UiText", "你选择了大于100个文件，多余的文件将被忽略");
+const char *const kNoSuchFile = QT_TRANSLATE_NOOP("UiText", "没有这个文件");
 
 QString fileNameOf(const QString &path) {
     return QFileInfo(path).fileName();

@@ -13,7 +13,8 @@ namespace Transport {
 
 namespace {
 
-const char *const kNoRecordingText = QT_TRANSLATE_NOOP("Piano", "没有发现一个事件请检查是否录音,或录音为零!");
+const char *const kNoRecordingText =
+    QT_TRANSLATE_NOOP("UiText", "没有发现一个事件请检查是否录音,或录音为零!");
 
 void resumeIfPaused(Program &p) {
     if (p.state.playState != PlayPaused) return;
@@ -24,8 +25,8 @@ void resumeIfPaused(Program &p) {
 void playBuffer(Program &p) {
     ProgramState &s = p.state;
     if (p.engine.call(MDRV_GET_BUFFER_COUNT) == 0) {
-        p.dialogs.messageBox(UiText::tr(kNoRecordingText), UiText::tr("没有录音"),
-                             NW_MB_OK | NW_MB_ICONWARNING);
+        const QString caption = UiText::tr("没有录音");
+        p.dialogs.messageBox(UiText::tr(kNoRecordingText), caption, NW_MB_OK | NW_MB_ICONWARNING);
         return;
     }
     if (s.playState == PlayPlaying) {

@@ -131,8 +131,8 @@ void wireStatusHovers(Program &p) {
         const QString t = UiText::tr(text);
         onHover(b, [program, t] { DisplayLines::renderStatus(*program, t); });
     };
-    status(c.newBufferButton, QT_TRANSLATE_NOOP("Piano", "新建文件LD"));
-    status(c.saveBufferButton, QT_TRANSLATE_NOOP("Piano", " 保存文件...LD"));
+    status(c.newBufferButton, QT_TRANSLATE_NOOP("UiText", "新建文件LD"));
+    status(c.saveBufferButton, QT_TRANSLATE_NOOP("UiText", " 保存文件...LD"));
     onHover(c.playButton, [program] { DisplayLines::renderStatus(*program, playHoverText(program->state)); });
     onHover(c.pauseButton,
             [program] { DisplayLines::renderStatus(*program, pauseHoverText(program->state)); });
@@ -141,23 +141,23 @@ void wireStatusHovers(Program &p) {
                                                  ? UiText::tr("开始录音...LD")
                                                  : UiText::tr("终止演奏...LD"));
     });
-    status(c.openFilesButton, QT_TRANSLATE_NOOP("Piano", "打开文件...LD"));
-    status(c.skipForwardButton, QT_TRANSLATE_NOOP("Piano", "进度+...LD"));
-    status(c.skipBackButton, QT_TRANSLATE_NOOP("Piano", "进度-...LD"));
+    status(c.openFilesButton, QT_TRANSLATE_NOOP("UiText", "打开文件...LD"));
+    status(c.skipForwardButton, QT_TRANSLATE_NOOP("UiText", "进度+...LD"));
+    status(c.skipBackButton, QT_TRANSLATE_NOOP("UiText", "进度-...LD"));
     const std::pair<CaptionButton, const char *> captionTexts[] = {
-        {kSpeedUpButton, QT_TRANSLATE_NOOP("Piano", "速度+...LD")},
-        {kSpeedDownButton, QT_TRANSLATE_NOOP("Piano", "速度-...LD")},
-        {kBendUpButton, QT_TRANSLATE_NOOP("Piano", "查看通道-..LRD ")},
-        {kBendDownButton, QT_TRANSLATE_NOOP("Piano", "原始音调 +LD")},
-        {kResetSpeedButton, QT_TRANSLATE_NOOP("Piano", " 原始速度...LD")},
-        {kProgramDownButton, QT_TRANSLATE_NOOP("Piano", "演奏音色下一个LD")},
-        {kProgramUpButton, QT_TRANSLATE_NOOP("Piano", "演奏音色上一个LD")},
-        {kBandVoiceButton, QT_TRANSLATE_NOOP("Piano", "演奏音色选一个LD")},
-        {kRestoreProgramsButton, QT_TRANSLATE_NOOP("Piano", "原始演奏音色LD")},
-        {kResetBendButton, QT_TRANSLATE_NOOP("Piano", "原始音调..LD")},
-        {kEchoButton, QT_TRANSLATE_NOOP("Piano", "显示按键..LD")},
-        {kLoopButton, QT_TRANSLATE_NOOP("Piano", "循环演奏...LD")},
-        {kChannelVoicesButton, QT_TRANSLATE_NOOP("Piano", "查看通道 LRD ")},
+        {kSpeedUpButton, QT_TRANSLATE_NOOP("UiText", "速度+...LD")},
+        {kSpeedDownButton, QT_TRANSLATE_NOOP("UiText", "速度-...LD")},
+        {kBendUpButton, QT_TRANSLATE_NOOP("UiText", "查看通道-..LRD ")},
+        {kBendDownButton, QT_TRANSLATE_NOOP("UiText", "原始音调 +LD")},
+        {kResetSpeedButton, QT_TRANSLATE_NOOP("UiText", " 原始速度...LD")},
+        {kProgramDownButton, QT_TRANSLATE_NOOP("UiText", "演奏音色下一个LD")},
+        {kProgramUpButton, QT_TRANSLATE_NOOP("UiText", "演奏音色上一个LD")},
+        {kBandVoiceButton, QT_TRANSLATE_NOOP("UiText", "演奏音色选一个LD")},
+        {kRestoreProgramsButton, QT_TRANSLATE_NOOP("UiText", "原始演奏音色LD")},
+        {kResetBendButton, QT_TRANSLATE_NOOP("UiText", "原始音调..LD")},
+        {kEchoButton, QT_TRANSLATE_NOOP("UiText", "显示按键..LD")},
+        {kLoopButton, QT_TRANSLATE_NOOP("UiText", "循环演奏...LD")},
+        {kChannelVoicesButton, QT_TRANSLATE_NOOP("UiText", "查看通道 LRD ")},
     };
     for (const auto &[button, text] : captionTexts)
         status(c.captionButton(button), text);
@@ -183,9 +183,9 @@ void wireOtherHovers(Program &p, MouseRouter *router) {
     onHover(c.captionButton(kControllersButton),
             [program] { DisplayLines::renderControllers(*program, UiText::tr("查看控制器 LRU ")); });
 
-    const char *modeTexts[] = {QT_TRANSLATE_NOOP("Piano", "音色,音域LD "),
-                               QT_TRANSLATE_NOOP("Piano", "效果选择LD "),
-                               QT_TRANSLATE_NOOP("Piano", "伴奏选择LD ")};
+    const char *modeTexts[] = {QT_TRANSLATE_NOOP("UiText", "音色,音域LD "),
+                               QT_TRANSLATE_NOOP("UiText", "效果选择LD "),
+                               QT_TRANSLATE_NOOP("UiText", "伴奏选择LD ")};
     for (int i = 0; i < 3; ++i) {
         const QString text = UiText::tr(modeTexts[i]);
         onHover(c.modeButtons[i], [program, text] { DisplayLines::renderPanel(*program, text); });
@@ -196,17 +196,17 @@ void wireOtherHovers(Program &p, MouseRouter *router) {
             [program] { DisplayLines::renderPanel(*program, UiText::tr("伴奏音色 LRDMU")); });
 
     const char *verticalTexts[] = {
-        QT_TRANSLATE_NOOP("Piano", " 主音量.."), QT_TRANSLATE_NOOP("Piano", "演奏音量.."),
-        QT_TRANSLATE_NOOP("Piano", "伴奏音量.."), QT_TRANSLATE_NOOP("Piano", "键盘音量..")};
+        QT_TRANSLATE_NOOP("UiText", " 主音量.."), QT_TRANSLATE_NOOP("UiText", "演奏音量.."),
+        QT_TRANSLATE_NOOP("UiText", "伴奏音量.."), QT_TRANSLATE_NOOP("UiText", "键盘音量..")};
     for (int i = 0; i < 4; ++i) {
         const QString text = UiText::tr(verticalTexts[i]);
         for (QWidget *w :
              {static_cast<QWidget *>(c.verticalPanels[i]), static_cast<QWidget *>(c.verticalThumbs[i])})
             router->onEnter(w, [program, text] { DisplayLines::renderSliders(*program, text); });
     }
-    const char *horizontalTexts[] = {QT_TRANSLATE_NOOP("Piano", "伴奏速度.."),
-                                     QT_TRANSLATE_NOOP("Piano", "伴奏音调.."),
-                                     QT_TRANSLATE_NOOP("Piano", "伴奏控制..")};
+    const char *horizontalTexts[] = {QT_TRANSLATE_NOOP("UiText", "伴奏速度.."),
+                                     QT_TRANSLATE_NOOP("UiText", "伴奏音调.."),
+                                     QT_TRANSLATE_NOOP("UiText", "伴奏控制..")};
     for (int i = 0; i < 3; ++i) {
         const QString text = UiText::tr(horizontalTexts[i]);
         for (QWidget *w :

@@ -18,21 +18,21 @@ struct CaptionButtonSpec {
 
 // Tempo, voice, pitch and view buttons along the row at top 71.
 constexpr CaptionButtonSpec kCaptionButtons[] = {
-    {8, "+", QT_TRANSLATE_NOOP("Piano", "速度加"), 242},
-    {24, "S", QT_TRANSLATE_NOOP("Piano", "原始速度"), 255},
-    {9, "-", QT_TRANSLATE_NOOP("Piano", "速度减"), 268},
-    {25, "<", QT_TRANSLATE_NOOP("Piano", "按通道音色减"), 282},
-    {23, "N", QT_TRANSLATE_NOOP("Piano", "选择音色播放"), 295},
-    {28, "Y", QT_TRANSLATE_NOOP("Piano", "原始音色"), 307},
-    {33, "F", QT_TRANSLATE_NOOP("Piano", "查看通道音色"), 320},
-    {32, "C", QT_TRANSLATE_NOOP("Piano", "为控制器选择控制码"), 333},
-    {34, "B", QT_TRANSLATE_NOOP("Piano", "伴奏音色"), 346},
-    {27, ">", QT_TRANSLATE_NOOP("Piano", "按通道音色加"), 359},
-    {7, "(", QT_TRANSLATE_NOOP("Piano", "音调减"), 373},
-    {26, "T", QT_TRANSLATE_NOOP("Piano", "原始音调"), 386},
-    {18, ")", QT_TRANSLATE_NOOP("Piano", "音调加"), 399},
-    {30, "O", QT_TRANSLATE_NOOP("Piano", "显示琴键"), 413},
-    {31, "I", QT_TRANSLATE_NOOP("Piano", "循环播放"), 426},
+    {8, "+", QT_TRANSLATE_NOOP("UiText", "速度加"), 242},
+    {24, "S", QT_TRANSLATE_NOOP("UiText", "原始速度"), 255},
+    {9, "-", QT_TRANSLATE_NOOP("UiText", "速度减"), 268},
+    {25, "<", QT_TRANSLATE_NOOP("UiText", "按通道音色减"), 282},
+    {23, "N", QT_TRANSLATE_NOOP("UiText", "选择音色播放"), 295},
+    {28, "Y", QT_TRANSLATE_NOOP("UiText", "原始音色"), 307},
+    {33, "F", QT_TRANSLATE_NOOP("UiText", "查看通道音色"), 320},
+    {32, "C", QT_TRANSLATE_NOOP("UiText", "为控制器选择控制码"), 333},
+    {34, "B", QT_TRANSLATE_NOOP("UiText", "伴奏音色"), 346},
+    {27, ">", QT_TRANSLATE_NOOP("UiText", "按通道音色加"), 359},
+    {7, "(", QT_TRANSLATE_NOOP("UiText", "音调减"), 373},
+    {26, "T", QT_TRANSLATE_NOOP("UiText", "原始音调"), 386},
+    {18, ")", QT_TRANSLATE_NOOP("UiText", "音调加"), 399},
+    {30, "O", QT_TRANSLATE_NOOP("UiText", "显示琴键"), 413},
+    {31, "I", QT_TRANSLATE_NOOP("UiText", "循环播放"), 426},
 };
 
 QFrame *makePanel(QWidget *parent, const QRect &bounds, const QString &hint = {}) {
@@ -81,27 +81,27 @@ void buildMenu(MainWindowControls &c) {
         c.menuItems[formName] = action;
     };
     QMenu *file = c.popupMenu->addMenu(UiText::tr("文件"));
-    add(file, "N2", QT_TRANSLATE_NOOP("Piano", "新建..."));
-    add(file, "N5", QT_TRANSLATE_NOOP("Piano", "保存..."));
-    add(file, "N6", QT_TRANSLATE_NOOP("Piano", "打开文件..."));
+    add(file, "N2", QT_TRANSLATE_NOOP("UiText", "新建..."));
+    add(file, "N5", QT_TRANSLATE_NOOP("UiText", "保存..."));
+    add(file, "N6", QT_TRANSLATE_NOOP("UiText", "打开文件..."));
     QMenu *display = c.popupMenu->addMenu(UiText::tr("显示屏"));
-    add(display, "N13", QT_TRANSLATE_NOOP("Piano", "文字"));
-    add(display, "N14", QT_TRANSLATE_NOOP("Piano", "文件列表框"));
-    add(display, "N15", QT_TRANSLATE_NOOP("Piano", "电平显示"));
+    add(display, "N13", QT_TRANSLATE_NOOP("UiText", "文字"));
+    add(display, "N14", QT_TRANSLATE_NOOP("UiText", "文件列表框"));
+    add(display, "N15", QT_TRANSLATE_NOOP("UiText", "电平显示"));
     QMenu *functions = c.popupMenu->addMenu(UiText::tr("功能"));
-    add(functions, "N3", QT_TRANSLATE_NOOP("Piano", "音色属性..."));
-    add(functions, "N10", QT_TRANSLATE_NOOP("Piano", "音阶选择..."));
-    add(functions, "N4", QT_TRANSLATE_NOOP("Piano", "伴奏选择..."));
-    add(functions, "N16", QT_TRANSLATE_NOOP("Piano", "查看通道..."));
-    add(functions, "N17", QT_TRANSLATE_NOOP("Piano", "查看控制器..."));
-    add(functions, "N11", QT_TRANSLATE_NOOP("Piano", "键盘..."));
+    add(functions, "N3", QT_TRANSLATE_NOOP("UiText", "音色属性..."));
+    add(functions, "N10", QT_TRANSLATE_NOOP("UiText", "音阶选择..."));
+    add(functions, "N4", QT_TRANSLATE_NOOP("UiText", "伴奏选择..."));
+    add(functions, "N16", QT_TRANSLATE_NOOP("UiText", "查看通道..."));
+    add(functions, "N17", QT_TRANSLATE_NOOP("UiText", "查看控制器..."));
+    add(functions, "N11", QT_TRANSLATE_NOOP("UiText", "键盘..."));
     QMenu *extras = c.popupMenu->addMenu(UiText::tr("附属设置"));
-    add(extras, "N22", QT_TRANSLATE_NOOP("Piano", "系统音量..."));
-    add(extras, "N23", QT_TRANSLATE_NOOP("Piano", "伴奏控制器..."));
-    add(extras, "N8", QT_TRANSLATE_NOOP("Piano", "音序器..."));
-    add(extras, "N9", QT_TRANSLATE_NOOP("Piano", "界面..."));
-    add(c.popupMenu, "N1", QT_TRANSLATE_NOOP("Piano", "帮助..."));
-    add(c.popupMenu, "N7", QT_TRANSLATE_NOOP("Piano", "关于..."));
+    add(extras, "N22", QT_TRANSLATE_NOOP("UiText", "系统音量..."));
+    add(extras, "N23", QT_TRANSLATE_NOOP("UiText", "伴奏控制器..."));
+    add(extras, "N8", QT_TRANSLATE_NOOP("UiText", "音序器..."));
+    add(extras, "N9", QT_TRANSLATE_NOOP("UiText", "界面..."));
+    add(c.popupMenu, "N1", QT_TRANSLATE_NOOP("UiText", "帮助..."));
+    add(c.popupMenu, "N7", QT_TRANSLATE_NOOP("UiText", "关于..."));
 }
 
 }  // namespace
@@ -181,9 +181,9 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     for (int i = 0; i < 4; ++i)
         c.controllerButtons[i] =
             makeButton(window, design::ControllerButton(i), UiText::tr("控制器转换按钮%1").arg(i + 1));
-    const char *modeHints[] = {QT_TRANSLATE_NOOP("Piano", "将控制面板转换为(控制)音色和音域"),
-                               QT_TRANSLATE_NOOP("Piano", "将控制面板转换为(控制)效果（既合音和和弦）"),
-                               QT_TRANSLATE_NOOP("Piano", "将控制面板转换为(控制)伴奏选择器")};
+    const char *modeHints[] = {QT_TRANSLATE_NOOP("UiText", "将控制面板转换为(控制)音色和音域"),
+                               QT_TRANSLATE_NOOP("UiText", "将控制面板转换为(控制)效果（既合音和和弦）"),
+                               QT_TRANSLATE_NOOP("UiText", "将控制面板转换为(控制)伴奏选择器")};
     for (int i = 0; i < 3; ++i)
         c.modeButtons[i] = makeButton(window, design::ModeButton(i), UiText::tr(modeHints[i]));
 
@@ -207,15 +207,15 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     c.valueBar->setBarColour(QColor(0, 0, 128));
 
     const char *verticalHints[] = {
-        QT_TRANSLATE_NOOP("Piano", "主音量"), QT_TRANSLATE_NOOP("Piano", "播放音量"),
-        QT_TRANSLATE_NOOP("Piano", "伴奏音量"), QT_TRANSLATE_NOOP("Piano", "弹奏音量")};
+        QT_TRANSLATE_NOOP("UiText", "主音量"), QT_TRANSLATE_NOOP("UiText", "播放音量"),
+        QT_TRANSLATE_NOOP("UiText", "伴奏音量"), QT_TRANSLATE_NOOP("UiText", "弹奏音量")};
     for (int i = 0; i < 4; ++i) {
         c.verticalPanels[i] = makePanel(window, design::VerticalSlider(i), UiText::tr(verticalHints[i]));
         c.verticalThumbs[i] = makeImage(c.verticalPanels[i], {0, 8, 11, 14}, true);
     }
-    const char *horizontalHints[] = {QT_TRANSLATE_NOOP("Piano", "伴奏速度"),
-                                     QT_TRANSLATE_NOOP("Piano", "伴奏音调"),
-                                     QT_TRANSLATE_NOOP("Piano", "伴奏控制器")};
+    const char *horizontalHints[] = {QT_TRANSLATE_NOOP("UiText", "伴奏速度"),
+                                     QT_TRANSLATE_NOOP("UiText", "伴奏音调"),
+                                     QT_TRANSLATE_NOOP("UiText", "伴奏控制器")};
     for (int i = 0; i < 3; ++i) {
         c.horizontalPanels[i] =
             makePanel(window, design::HorizontalSlider(i), UiText::tr(horizontalHints[i]));

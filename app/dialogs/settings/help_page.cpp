@@ -4,10 +4,12 @@
 
 #include "context_menu.h"
 #include "program.h"
+#include "ui_text.h"
 
 namespace HelpPage {
 
-const char *const kMissingMessage = "没有找到文件Pianohlp.htm,请检查文件是否在Help目录下";
+const char *const kMissingMessage =
+    QT_TRANSLATE_NOOP("UiText", "没有找到文件Pianohlp.htm,请检查文件是否在Help目录下");
 
 namespace {
 Opener &opener() {
@@ -26,7 +28,7 @@ void setOpener(Opener replacement) {
 bool open(Program &p) {
     const QString page = p.state.paths.helpPage;
     if (!QFileInfo(page).isFile()) {
-        p.dialogs.messageBox(QString::fromUtf8(kMissingMessage), QStringLiteral("Piano"), 0);
+        p.dialogs.messageBox(UiText::tr(kMissingMessage), QStringLiteral("Piano"), 0);
         return false;
     }
     return opener()(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));

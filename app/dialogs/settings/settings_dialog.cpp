@@ -18,6 +18,7 @@
 #include "program.h"
 #include "program_files.h"
 #include "skin_choice.h"
+#include "ui_text.h"
 
 namespace {
 constexpr int kWidth = 440;
@@ -26,7 +27,7 @@ constexpr int kHeight = 400;
 
 SettingsDialog::SettingsDialog(Program &program, QWidget *parent)
     : QDialog(parent), program_(program), folder_(QFileInfo(program.settings.path()).absolutePath()) {
-    setWindowTitle(QStringLiteral("设置"));
+    setWindowTitle(UiText::tr("设置"));
     setFixedSize(kWidth, kHeight);
     setFont(DialogFont());
 
@@ -41,13 +42,13 @@ SettingsDialog::SettingsDialog(Program &program, QWidget *parent)
     QDir::setCurrent(folder_);
     interfacePage_ = new InterfacePage(program, folder_, pages_);
     aboutPage_ = new AboutPage(program, pages_);
-    pages_->addTab(devicePage_, QStringLiteral("音序器"));
-    pages_->addTab(interfacePage_, QStringLiteral("界面"));
-    pages_->addTab(aboutPage_, QStringLiteral("关于"));
+    pages_->addTab(devicePage_, UiText::tr("音序器"));
+    pages_->addTab(interfacePage_, UiText::tr("界面"));
+    pages_->addTab(aboutPage_, UiText::tr("关于"));
 
-    defaultsButton_ = new QPushButton(QStringLiteral("默认"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
-    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    defaultsButton_ = new QPushButton(UiText::tr("默认"), this);
+    cancelButton_ = new QPushButton(UiText::tr("取消"), this);
+    okButton_ = new QPushButton(UiText::tr("确定"), this);
     okButton_->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
