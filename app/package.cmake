@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "virtual electronic keyboard")
 set(CPACK_PACKAGE_DESCRIPTION
     "Piano turns the computer keyboard into a five-octave electronic keyboard: General MIDI voices, "
     "harmony effects, accompaniment patterns, MIDI file playback and recording, and play from a MIDI "
-    "keyboard. The interface is in Chinese.")
+    "keyboard. The interface is in Chinese, or in English.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Brenvik <piano@brenvik.example>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PIANO_HOMEPAGE}")

@@ -7,6 +7,13 @@
 #include "settings_file.h"
 
 namespace InterfaceLanguage {
+namespace {
+Language inForce = Language::Chinese;
+}  // namespace
+
+Language current() {
+    return inForce;
+}
 
 Language stored(const SettingsFile &settings) {
     return settings.readString(SettingsKeys::kLanguage).compare("en", Qt::CaseInsensitive) == 0
@@ -23,11 +30,13 @@ bool install(QCoreApplication &app, Language language, const QString &translatio
         auto *translator = new QTranslator(&app);
         if (translator->load(translationFile)) {
             app.installTranslator(translator);
+            inForce = Language::English;
             return true;
         }
         delete translator;
     }
     installChineseQtTranslations(app);
+    inForce = Language::Chinese;
     return language == Language::Chinese;
 }
 

@@ -22,5 +22,7 @@ inline constexpr const char *kEnglishFile = "piano_en.qm";
 // translation from `translationFile`, with Qt's own texts as Qt writes them. False when the translation
 // could not be loaded (the interface then stays Chinese).
 bool install(QCoreApplication &app, Language language, const QString &translationFile);
+// The language install() put in force (Chinese before it is called).
+Language current();
 
 }  // namespace InterfaceLanguage

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 
 #include "function_dialog.h"
 #include "function_page.h"
+#include "help_page.h"
 #include "interface_language.h"
 #include "program_files.h"
 #include "settings_dialog.h"
@@ -158,6 +160,29 @@ TEST_F(EnglishInterfaceTest, MessageBoxesAreEnglish) {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     for (QAbstractButton *button : box.buttons())
         EXPECT_FALSE(hasChinese(button->text())) << button->text().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The help opens on the English page beside the Chinese one, and on the Chinese page where no English
+// one is installed.
+TEST_F(EnglishInterfaceTest, HelpOpensTheEnglishPage) {
+    std::vector<QUrl> opened;
+    HelpPage::setOpener([&opened](const QUrl &url) {
+        opened.push_back(url);
+        return true;
+    });
+    ASSERT_TRUE(QDir(installDir).mkpath("Help"));
+    ASSERT_TRUE(install.writeFile("Help/PianoHlp.htm", "<html></html>"));
+    ASSERT_TRUE(HelpPage::open(program()));
+    ASSERT_TRUE(install.writeFile("Help/PianoHlp_en.htm", "<html></html>"));
+    ASSERT_TRUE(HelpPage::open(program()));
+    HelpPage::setOpener([](const QUrl &) { return false; });
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(install.path("Help/PianoHlp.htm")));
+    EXPECT_EQ(opened[1], QUrl::fromLocalFile(install.path("Help/PianoHlp_en.htm")));
 }
 
 }  // namespace
