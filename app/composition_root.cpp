@@ -9,6 +9,7 @@
 #include "context_menu.h"
 #include "display_view.h"
 #include "engine_host.h"
+#include "engine_texts.h"
 #include "function_dialog_opener.h"
 #include "key_map.h"
 #include "keyboard_view.h"
@@ -78,7 +79,7 @@ void CompositionRoot::connectParts() {
     h.openFunctionDialog = [&dialog](int page, bool) { dialog.open(page); };
     h.functionDialogExists = [&dialog] { return dialog.exists(); };
     h.dropHiddenFunctionDialog = [&dialog] { dialog.destroyIfHidden(); };
-    h.voiceListRow = [](int program) { return QString::fromStdString(piano::VoiceListRow(program)); };
+    h.voiceListRow = [](int program) { return piano::ShownVoiceRow(program); };
     h.setChannelRow = [&dialog](int channel, const QString &text, int check) {
         if (piano::FunctionDialog *d = dialog.dialog()) d->channelPage()->setRow(channel, text, check);
     };
@@ -110,7 +111,7 @@ void CompositionRoot::connectParts() {
     ph.setDisplayView = [&p](int view) { DisplayView::setView(p, view); };
     ph.openFunctionDialog = [&p](int page, bool modal) { p.hooks.openFunctionDialog(page, modal); };
     ph.showMessage = [&p](const std::string &text) {
-        p.dialogs.messageBox(QString::fromStdString(text), QString(), NW_MB_OK);
+        p.dialogs.messageBox(EngineTexts::translate(QString::fromStdString(text)), QString(), NW_MB_OK);
     };
     ph.postToWindow = [window](uint32_t message, uint32_t wparam, uint32_t lparam) {
         QCoreApplication::postEvent(window, new EngineMessageEvent(message, wparam, lparam));

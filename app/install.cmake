@@ -13,7 +13,6 @@ function(piano_install_program)
     piano_install_shipped_files()
   endif()
   include("${PIANO_APP_DIR}/help/help.cmake")
-  install(FILES "${PIANO_APP_DIR}/share/piano.svg" DESTINATION .)
 endfunction()
 
 cmake_language(DEFER DIRECTORY "${PROJECT_SOURCE_DIR}" CALL piano_install_program)

@@ -1,12 +1,16 @@
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <exception>
 
 #include "composition_root.h"
 #include "dialog_service.h"
+#include "install_location.h"
+#include "interface_language.h"
 #include "main_window.h"
-#include "qt_translations.h"
+#include "program_state.h"
+#include "settings_file.h"
 #include "single_instance.h"
 #include "termination_signals.h"
 
@@ -38,6 +42,21 @@ class HintStyle : public QProxyStyle {
     }
 };
 
+// The language stored in the user's settings file, set before any window is made; a program not yet
+// installed, or not yet started, is Chinese.
+void installStoredLanguage(QApplication &app) {
+    using InterfaceLanguage::Language;
+    const std::optional<InstallLocation> location =
+        InstallLocation::find(QCoreApplication::applicationDirPath());
+    if (!location) {
+        InterfaceLanguage::install(app, Language::Chinese, {});
+        return;
+    }
+    const ProgramPaths paths = ProgramPaths::under(location->shippedDir, location->dataDir);
+    InterfaceLanguage::install(app, InterfaceLanguage::stored(SettingsFile(paths.settingsFile)),
+                               QDir(location->shippedDir).filePath(InterfaceLanguage::kEnglishFile));
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
@@ -46,7 +65,7 @@ int main(int argc, char *argv[]) {
     if (instance.anotherIsRunning()) return 0;
 
     app.setStyle(new HintStyle);
-    installChineseQtTranslations(app);
+    installStoredLanguage(app);
     QtDialogService dialogs;
     CompositionRoot root(dialogs);
     MainWindow &window = root.window();

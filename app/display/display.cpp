@@ -1,6 +1,7 @@
 #include "display.h"
 
 #include "program.h"
+#include "ui_text.h"
 
 namespace DisplayLines {
 
@@ -80,9 +81,9 @@ QString idleLine(int line) {
         case 1:
             return QStringLiteral("Keyloom20");
         case 2:
-            return QStringLiteral("Brenvik 出品");
+            return UiText::tr("Brenvik 出品");
         default:
-            return QStringLiteral("2002-6-23 12：24");
+            return UiText::tr("2002-6-23 12：24");
     }
 }
 
@@ -105,15 +106,15 @@ void renderControllers(Program &p, const QString &text) {
 
 void renderPanel(Program &p, const QString &text) {
     const piano::ButtonSettings b = p.hooks.liveSettings().buttons;
-    show(p, text + num(b.panelMode), "双击面板选择 " + num(b.panelCells[0]) + "   ",
-         "效果:" + num(b.panelCells[1]) + "  伴奏:" + num(b.panelCells[2]) + " ");
+    show(p, text + num(b.panelMode), UiText::tr("双击面板选择 ") + num(b.panelCells[0]) + "   ",
+         UiText::tr("效果:") + num(b.panelCells[1]) + UiText::tr("  伴奏:") + num(b.panelCells[2]) + " ");
 }
 
 void renderSliders(Program &p, const QString &text) {
     const piano::SliderThumbs t = p.hooks.liveSettings().sliders;
     const QString line2 = "Z:" + num(t[0]) + " Y:" + num(t[1]) + " B:" + num(t[2]) + " K:" + num(t[3]);
     const QString line3 = "S:" + num(t[4]) + " T:" + num(t[5]) + " C:" + num(t[6]) + "  ";
-    show(p, text + "[请拖动]", line2, line3);
+    show(p, text + UiText::tr("[请拖动]"), line2, line3);
 }
 
 void renderIdle(Program &p, const QString &) {

@@ -7,6 +7,7 @@
 #include "level_meter.h"
 #include "program.h"
 #include "song_list.h"
+#include "ui_text.h"
 
 namespace MainTimer {
 
@@ -80,9 +81,9 @@ void followSongEnd(Program &p) {
 
 void showBufferFull(Program &p) {
     setDisplayBackground(p, kWarningColour);
-    p.controls.displayLine1->setText(QStringLiteral("警告!"));
-    p.controls.displayLine2->setText(QStringLiteral("录音缓冲已满!"));
-    p.controls.displayLine3->setText(QStringLiteral("   请新建缓冲."));
+    p.controls.displayLine1->setText(UiText::tr("警告!"));
+    p.controls.displayLine2->setText(UiText::tr("录音缓冲已满!"));
+    p.controls.displayLine3->setText(UiText::tr("   请新建缓冲."));
     DisplayView::setView(p, ViewTextLines);
 }
 
@@ -119,7 +120,7 @@ void tick(Program &p, bool windowActive) {
     endBufferPlaybackIfDone(p);
 
     if (s.progressShown)
-        c.displayLine1->setText(QStringLiteral("进度轴LRD ") + QString::number(p.engine.songPosition()));
+        c.displayLine1->setText(UiText::tr("进度轴LRD ") + QString::number(p.engine.songPosition()));
     const int position = p.engine.songPosition();
     c.songProgress->setProgress(position);
     if (position == 0) followSongEnd(p);

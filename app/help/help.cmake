@@ -2,6 +2,7 @@
 # step).
 install(FILES
   ${CMAKE_CURRENT_LIST_DIR}/PianoHlp.htm
+  ${CMAKE_CURRENT_LIST_DIR}/PianoHlp_en.htm
   ${CMAKE_CURRENT_LIST_DIR}/main-window.png
   ${CMAKE_CURRENT_LIST_DIR}/function-channels.png
   ${CMAKE_CURRENT_LIST_DIR}/function-keymap.png

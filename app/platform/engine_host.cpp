@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "dialog_service.h"
+#include "engine_texts.h"
 
 QEvent::Type EngineMessageEvent::eventType() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -18,7 +19,7 @@ void postToWindow(void *context, uint32_t message, uint32_t wparam, uint32_t lpa
 
 int32_t askUser(void *context, const char *text, const char *caption, uint32_t style) {
     auto *host = static_cast<EngineHostContext *>(context);
-    return host->dialogs->messageBox(QString::fromUtf8(text), QString::fromUtf8(caption), style);
+    return host->dialogs->messageBox(EngineTexts::translate(text), EngineTexts::translate(caption), style);
 }
 
 }  // namespace

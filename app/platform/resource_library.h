@@ -4,11 +4,13 @@
 #include <QString>
 #include <stdexcept>
 
+#include "ui_text.h"
+
 // A bitmap taken by name from a library that does not hold it.
 class MissingBitmap : public std::runtime_error {
   public:
     explicit MissingBitmap(const QString &name)
-        : std::runtime_error(QString("找不到位图资源 %1").arg(name).toStdString()), name_(name) {}
+        : std::runtime_error(UiText::tr("找不到位图资源 %1").arg(name).toStdString()), name_(name) {}
     const QString &name() const { return name_; }
     QString message() const { return QString::fromStdString(what()); }
 

@@ -45,7 +45,8 @@ inline constexpr SettingsKey kRecordAccomp{"Set", "SaveTkb"};
 inline constexpr SettingsKey kVoicePower{"Set", "YinSePower"};
 inline constexpr SettingsKey kScalePower{"Set", "YinJeiPower"};
 inline constexpr SettingsKey kRecoveredTake{"Set", "RecoveredTake"};
-inline constexpr SettingsKey kMidiInput{"Set", "MidiIn"};  // "auto", "none" or a source's name
+inline constexpr SettingsKey kMidiInput{"Set", "MidiIn"};   // "auto", "none" or a source's name
+inline constexpr SettingsKey kLanguage{"Set", "Language"};  // "zh" or "en", see interface_language.h
 
 // Files and folders.
 inline constexpr SettingsKey kDefaultPictures{"Directory", "RESDPathMax"};

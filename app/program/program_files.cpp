@@ -5,6 +5,7 @@
 
 #include "list_file.h"
 #include "program.h"
+#include "ui_text.h"
 
 namespace ProgramFiles {
 namespace {
@@ -69,9 +70,9 @@ void reportUnwritten(Program &p, const QStringList &paths) {
         return;
     }
     p.dialogs.messageBox(
-        QStringLiteral("不能写入下列文件,所做的更改没有保存:\n%1\n请检查文件夹的写入权限或磁盘空间!")
+        UiText::tr("不能写入下列文件,所做的更改没有保存:\n%1\n请检查文件夹的写入权限或磁盘空间!")
             .arg(shown.join('\n')),
-        QStringLiteral("保存设置"), NW_MB_OK | NW_MB_ICONERROR);
+        UiText::tr("保存设置"), NW_MB_OK | NW_MB_ICONERROR);
 }
 
 }  // namespace ProgramFiles

@@ -26,9 +26,13 @@ constexpr int kMaxSongs = 100;
 // The main timer refreshes the function dialog's channel rows every this many ticks.
 constexpr int kChannelRefreshTicks = 100;
 
-// Every file the program uses, built once from the installation directory.
+// Every file the program uses, built once from the installation (InstallLocation): the shipped files
+// (help, patterns; the libraries are found by start-up) and the user's own folder, which holds
+// everything the program writes and the user's own pictures. A per-user installation has one folder
+// for both.
 struct ProgramPaths {
-    QString installDir;
+    QString shippedDir;
+    QString dataDir;
     QString settingsFile;        // "Piano"
     QString keyFile;             // "Key"
     QString songListFile;        // "Files"
@@ -38,7 +42,8 @@ struct ProgramPaths {
     QString helpPage;            // "Help/PianoHlp.htm"
     QString accompFolder;        // "伴奏/"
 
-    static ProgramPaths under(const QString &installDir);
+    static ProgramPaths under(const QString &shippedDir, const QString &dataDir);
+    static ProgramPaths under(const QString &installDir) { return under(installDir, installDir); }
 };
 
 // The program's own values kept in the settings file between runs; start values are those of a first

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
@@ -8,7 +9,7 @@
 
 #include "display_view.h"
 #include "function_page.h"
-#include "install_registry.h"
+#include "install_location.h"
 #include "layout.h"
 #include "list_file.h"
 #include "midi_input_choice.h"
@@ -16,17 +17,24 @@
 #include "program_files.h"
 #include "skin.h"
 #include "sliders.h"
+#include "ui_text.h"
 #include "window_design.h"
 
 namespace Startup {
 
-const char *const kNoPermissionMessage = "可能是没有权限，请以管理员身份运行本程序！";
-const char *const kNotInstalledMessage = "本软件没有正确安装，请运行安装程序!";
-const char *const kBufferNotSavedMessage = "录音缓冲包含MIDI事件，是否保存!";
+const char *const kNoPermissionMessage =
+    QT_TRANSLATE_NOOP("UiText", "可能是没有权限，请以管理员身份运行本程序！");
+const char *const kNotInstalledMessage = QT_TRANSLATE_NOOP("UiText", "本软件没有正确安装，请运行安装程序!");
+const char *const kBufferNotSavedMessage = QT_TRANSLATE_NOOP("UiText", "录音缓冲包含MIDI事件，是否保存!");
 
 namespace {
 
 constexpr int kHintDuration = 35000;
+
+// The program's own folder (symbolic links resolved) tells a packaged program from a per-user one.
+std::optional<InstallLocation> findInstallation() {
+    return InstallLocation::find(QCoreApplication::applicationDirPath());
+}
 
 bool fileExists(const QString &path) {
     return QFileInfo(path).isFile();
@@ -42,12 +50,12 @@ bool endWithReason(Program &p, const QString &text) {
 }
 
 bool endWithMissingFile(Program &p, const char *file) {
-    return endWithReason(p, QStringLiteral("没有找到 %1 或不能读取它,请重新安装本程序!")
-                                .arg(QDir(p.state.paths.installDir).filePath(QString::fromUtf8(file))));
+    return endWithReason(p, UiText::tr("没有找到 %1 或不能读取它,请重新安装本程序!")
+                                .arg(QDir(p.state.paths.shippedDir).filePath(QString::fromUtf8(file))));
 }
 
 void showError(Program &p, const char *text) {
-    p.dialogs.messageBox(QString::fromUtf8(text), QString(), NW_MB_OK | NW_MB_ICONERROR);
+    p.dialogs.messageBox(UiText::tr(text), QString(), NW_MB_OK | NW_MB_ICONERROR);
 }
 
 // A picture every default library holds: a file without it is not one.
@@ -56,7 +64,7 @@ const char *const kDefaultPictureProbe = "BEIFENB13";
 // The default bitmaps: "BeiFen.dat", or the library named by RESDPathMax; a replacement that cannot be
 // loaded falls back to "BeiFen.dat", so a wrong setting never stops every start.
 bool loadDefaultLibrary(Program &p) {
-    const QString shipped = p.state.paths.installDir + "/BeiFen.dat";
+    const QString shipped = p.state.paths.shippedDir + "/BeiFen.dat";
     if (!fileExists(shipped)) return false;
     p.defaultLibrary.load(shipped);
     const QString replacement = p.settings.readString(SettingsKeys::kDefaultPictures);
@@ -70,7 +78,7 @@ bool loadDefaultLibrary(Program &p) {
 
 // The skin: "resource.skn", or the library named by RESDPath, falling back to "resource.skn".
 bool loadSkinLibrary(Program &p) {
-    const QString shipped = p.state.paths.installDir + "/resource.skn";
+    const QString shipped = p.state.paths.shippedDir + "/resource.skn";
     if (!fileExists(shipped)) return false;
     p.skinLibrary.load(shipped);
     const QString replacement = p.settings.readString(SettingsKeys::kSkin);
@@ -156,22 +164,25 @@ bool runCreate(Program &p) {
     ProgramState &state = p.state;
     MainWindowControls &c = p.controls;
 
-    // Without a recorded installation there is nowhere to read or write: say so and end, before any
-    // file is touched.
-    const std::optional<QString> installDir = InstallRegistry::installDir();
-    if (!installDir) {
+    // Without a recorded installation or a package there is nowhere to read or write: say so and end,
+    // before any file is touched.
+    const std::optional<InstallLocation> location = findInstallation();
+    if (!location) {
         showError(p, kNotInstalledMessage);
         return false;
     }
-    if (!QFileInfo(*installDir).isDir())
-        return endWithReason(p, QStringLiteral("安装文件夹 %1 不存在,请重新安装本程序!").arg(*installDir));
-    QDir::setCurrent(*installDir);
-    state.paths = ProgramPaths::under(*installDir);
+    if (!QFileInfo(location->shippedDir).isDir())
+        return endWithReason(p,
+                             UiText::tr("安装文件夹 %1 不存在,请重新安装本程序!").arg(location->shippedDir));
+    if (!location->prepareDataDir())
+        return endWithReason(p, UiText::tr("不能创建文件夹 %1,请检查写入权限!").arg(location->dataDir));
+    QDir::setCurrent(location->dataDir);
+    state.paths = ProgramPaths::under(location->shippedDir, location->dataDir);
     p.settings = SettingsFile(state.paths.settingsFile);
 
     if (!loadDefaultLibrary(p)) return endWithMissingFile(p, "BeiFen.dat");
     if (!loadSkinLibrary(p)) return endWithMissingFile(p, "resource.skn");
-    const QString enginePath = state.paths.installDir + "/libnotewire.so";
+    const QString enginePath = state.paths.shippedDir + "/libnotewire.so";
     if (!fileExists(enginePath) || !p.engineLibrary.load(enginePath))
         return endWithMissingFile(p, "libnotewire.so");
 
@@ -235,7 +246,7 @@ bool formCreate(Program &p) {
 }
 
 bool formShow(Program &p) {
-    if (!InstallRegistry::installDir()) {
+    if (!findInstallation()) {
         showError(p, kNotInstalledMessage);
         return false;
     }
@@ -279,9 +290,9 @@ bool formShow(Program &p) {
 
 bool askAboutUnsavedTake(Program &p) {
     if (p.engine.call(MDRV_GET_BUFFER_COUNT) == 0) return true;
-    const int32_t answer =
-        p.dialogs.messageBox(QString::fromUtf8(kBufferNotSavedMessage), QStringLiteral("新建"),
-                             DialogService::kYesNoCancel | NW_MB_ICONWARNING);
+    const QString caption = UiText::tr("新建");
+    const int32_t answer = p.dialogs.messageBox(UiText::tr(kBufferNotSavedMessage), caption,
+                                                DialogService::kYesNoCancel | NW_MB_ICONWARNING);
     if (answer == NW_IDYES) {
         const int savedBefore = p.state.takesSaved;
         p.hooks.openFunctionDialog(piano::kPageSave, true);

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "program.h"
+#include "ui_text.h"
 
 namespace TakeRecovery {
 namespace {
@@ -18,10 +19,10 @@ QString keepUnsavedTake(Program &p, const QDateTime &now) {
     const int events = p.engine.bufferCount();
     if (events <= 0) return {};
     const bool asTake = events <= kTakeFileCapacity;
-    const QString name = QStringLiteral("恢复的录音-%1%2")
+    const QString name = UiText::tr("恢复的录音-%1%2")
                              .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss")),
                                   asTake ? QStringLiteral(".tkb") : QStringLiteral(".mid"));
-    const QString path = QDir(p.state.paths.installDir).filePath(name);
+    const QString path = QDir(p.state.paths.dataDir).filePath(name);
     const QByteArray local = QFile::encodeName(path);
     if (p.engine.call(asTake ? MDRV_SAVE_BUFFER_TKB : MDRV_SAVE_BUFFER_MIDI, 0, local.constData()) != 1)
         return {};
@@ -34,8 +35,8 @@ void tellAboutKeptTake(Program &p) {
     if (path.isEmpty()) return;
     p.settings.removeKey(SettingsKeys::kRecoveredTake);
     p.dialogs.messageBox(
-        QStringLiteral("上次程序结束时录音还没有保存,它已经保存在:\n%1").arg(QDir::toNativeSeparators(path)),
-        QStringLiteral("录音已保存"), NW_MB_OK | 0x40);
+        UiText::tr("上次程序结束时录音还没有保存,它已经保存在:\n%1").arg(QDir::toNativeSeparators(path)),
+        UiText::tr("录音已保存"), NW_MB_OK | 0x40);
 }
 
 }  // namespace TakeRecovery

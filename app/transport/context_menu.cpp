@@ -10,6 +10,7 @@
 #include "program.h"
 #include "song_list.h"
 #include "startup.h"
+#include "ui_text.h"
 
 namespace ContextMenu {
 
@@ -62,9 +63,9 @@ void openVolumeControl(Program &p) {
         if (!launcher.available(m.program) || (m.needs && !launcher.available(m.needs))) continue;
         if (launcher.startDetached(m.program, m.arguments)) return;
     }
-    p.dialogs.messageBox(QStringLiteral("不能打开系统音量控制:没有找到 pavucontrol、桌面的声音设置或终端里的 "
-                                        "alsamixer。\n请安装 pavucontrol。"),
-                         QStringLiteral("系统音量"), NW_MB_OK | NW_MB_ICONWARNING);
+    p.dialogs.messageBox(UiText::tr("不能打开系统音量控制:没有找到 pavucontrol、桌面的声音设置或终端里的 "
+                                    "alsamixer。\n请安装 pavucontrol。"),
+                         UiText::tr("系统音量"), NW_MB_OK | NW_MB_ICONWARNING);
 }
 
 void wire(Program &p) {

@@ -8,14 +8,15 @@
 #include "program.h"
 #include "program_files.h"
 #include "transport.h"
+#include "ui_text.h"
 
 namespace SongList {
 
 namespace {
 
-const char *const kOpenFilter = "标准MIDI文件|*.mid;*.rmi";
-const char *const kTooManyFiles = "你选择了大于100个文件，多余的文件将被忽略";
-const char *const kNoSuchFile = "没有这个文件";
+const char *const kOpenFilter = QT_TRANSLATE_NOOP("UiText", "标准MIDI文件|*.mid;*.rmi");
+const char *const kTooManyFiles = QT_TRANSLATE_NOOP("UiText", "你选择了大于100个文件，多余的文件将被忽略");
+const char *const kNoSuchFile = QT_TRANSLATE_NOOP("UiText", "没有这个文件");
 
 QString fileNameOf(const QString &path) {
     return QFileInfo(path).fileName();
@@ -77,10 +78,10 @@ void openFiles(Program &p) {
     // The dialog comes back while the first chosen file cannot be read; cancelling it ends the open.
     for (;;) {
         const QString folder = p.settings.readString(SettingsKeys::kOpenFolder);
-        QStringList chosen = p.dialogs.openFiles(folder, QString::fromUtf8(kOpenFilter));
+        QStringList chosen = p.dialogs.openFiles(folder, UiText::tr(kOpenFilter));
         if (chosen.isEmpty()) return;
         if (chosen.size() > kMaxSongs) {
-            p.dialogs.messageBox(QString::fromUtf8(kTooManyFiles), QString(), NW_MB_OK);
+            p.dialogs.messageBox(UiText::tr(kTooManyFiles), QString(), NW_MB_OK);
             chosen = chosen.mid(0, kMaxSongs);
         }
         if (!ListFile::write(p.state.paths.songListFile, chosen))
@@ -89,7 +90,7 @@ void openFiles(Program &p) {
 
         const QFileInfo first(chosen.first());
         if (!first.isFile() || !first.isReadable()) {
-            p.dialogs.messageBox(QString::fromUtf8(kNoSuchFile), QString(), NW_MB_OK);
+            p.dialogs.messageBox(UiText::tr(kNoSuchFile), QString(), NW_MB_OK);
             continue;
         }
         p.settings.writeString(SettingsKeys::kOpenFolder, first.absolutePath());
@@ -103,14 +104,14 @@ void openFiles(Program &p) {
 void hoverPrevious(Program &p) {
     const int row = p.controls.songList->currentRow();
     if (row > 0 && row - 1 < p.state.songPaths.size())
-        p.controls.displayLine1->setText(QStringLiteral("上一曲:") + fileNameOf(p.state.songPaths[row - 1]));
+        p.controls.displayLine1->setText(UiText::tr("上一曲:") + fileNameOf(p.state.songPaths[row - 1]));
     p.state.progressShown = false;
 }
 
 void hoverNext(Program &p) {
     const int row = p.controls.songList->currentRow() + 1;
     if (row >= p.controls.songList->count() || row >= p.state.songPaths.size()) return;
-    p.controls.displayLine1->setText(QStringLiteral("下一曲:") + fileNameOf(p.state.songPaths[row]));
+    p.controls.displayLine1->setText(UiText::tr("下一曲:") + fileNameOf(p.state.songPaths[row]));
     p.state.progressShown = false;
 }
 

@@ -10,12 +10,14 @@
 #include "skin.h"
 #include "sliders.h"
 #include "song_list.h"
+#include "ui_text.h"
 
 namespace Transport {
 
 namespace {
 
-const char *const kNoRecordingText = "没有发现一个事件请检查是否录音,或录音为零!";
+const char *const kNoRecordingText =
+    QT_TRANSLATE_NOOP("UiText", "没有发现一个事件请检查是否录音,或录音为零!");
 
 void resumeIfPaused(Program &p) {
     if (p.state.playState != PlayPaused) return;
@@ -26,8 +28,8 @@ void resumeIfPaused(Program &p) {
 void playBuffer(Program &p) {
     ProgramState &s = p.state;
     if (p.engine.call(MDRV_GET_BUFFER_COUNT) == 0) {
-        p.dialogs.messageBox(QString::fromUtf8(kNoRecordingText), QStringLiteral("没有录音"),
-                             NW_MB_OK | NW_MB_ICONWARNING);
+        const QString caption = UiText::tr("没有录音");
+        p.dialogs.messageBox(UiText::tr(kNoRecordingText), caption, NW_MB_OK | NW_MB_ICONWARNING);
         return;
     }
     if (s.playState == PlayPlaying) {
@@ -120,7 +122,7 @@ void switchMode(Program &p) {
     ProgramState &s = p.state;
     if (s.recordMode == RecordPlayback) return;
     // The file dialogs move the current directory; the program's relative paths need it back.
-    QDir::setCurrent(s.paths.installDir);
+    QDir::setCurrent(s.paths.dataDir);
     const bool toRecord = s.recordMode == RecordPlay;
     Skin::showModePictures(p, toRecord);
     s.recordMode = toRecord ? RecordRecord : RecordPlay;

@@ -14,6 +14,7 @@
 #include "program.h"
 #include "song_list.h"
 #include "transport.h"
+#include "ui_text.h"
 
 namespace TransportWiring {
 
@@ -85,16 +86,16 @@ void onHover(SpeedButton *button, std::function<void()> action) {
 }
 
 QString playHoverText(const ProgramState &s) {
-    if (s.recordMode != RecordPlay) return QStringLiteral(" 录音播放...LD");
-    if (s.playState == PlayPaused) return QStringLiteral("  恢复...LD");
-    if (s.playState == PlayPlaying) return QStringLiteral(" 重新播放...LD");
-    return QStringLiteral(" 开始播放...LD");
+    if (s.recordMode != RecordPlay) return UiText::tr(" 录音播放...LD");
+    if (s.playState == PlayPaused) return UiText::tr("  恢复...LD");
+    if (s.playState == PlayPlaying) return UiText::tr(" 重新播放...LD");
+    return UiText::tr(" 开始播放...LD");
 }
 
 QString pauseHoverText(const ProgramState &s) {
-    if (s.recordMode != RecordPlay) return QStringLiteral("  录音暂停...LD");
-    if (s.playState == PlayPaused) return QStringLiteral("  恢复...LD");
-    return QStringLiteral("  暂停...LD");
+    if (s.recordMode != RecordPlay) return UiText::tr("  录音暂停...LD");
+    if (s.playState == PlayPaused) return UiText::tr("  恢复...LD");
+    return UiText::tr("  暂停...LD");
 }
 
 void wireButtons(Program &p) {
@@ -127,44 +128,44 @@ void wireStatusHovers(Program &p) {
     MainWindowControls &c = p.controls;
     Program *program = &p;
     auto status = [program](SpeedButton *b, const char *text) {
-        const QString t = QString::fromUtf8(text);
+        const QString t = UiText::tr(text);
         onHover(b, [program, t] { DisplayLines::renderStatus(*program, t); });
     };
-    status(c.newBufferButton, "新建文件LD");
-    status(c.saveBufferButton, " 保存文件...LD");
+    status(c.newBufferButton, QT_TRANSLATE_NOOP("UiText", "新建文件LD"));
+    status(c.saveBufferButton, QT_TRANSLATE_NOOP("UiText", " 保存文件...LD"));
     onHover(c.playButton, [program] { DisplayLines::renderStatus(*program, playHoverText(program->state)); });
     onHover(c.pauseButton,
             [program] { DisplayLines::renderStatus(*program, pauseHoverText(program->state)); });
     onHover(c.stopRecordButton, [program] {
         DisplayLines::renderStatus(*program, program->state.recordMode != RecordPlay
-                                                 ? QStringLiteral("开始录音...LD")
-                                                 : QStringLiteral("终止演奏...LD"));
+                                                 ? UiText::tr("开始录音...LD")
+                                                 : UiText::tr("终止演奏...LD"));
     });
-    status(c.openFilesButton, "打开文件...LD");
-    status(c.skipForwardButton, "进度+...LD");
-    status(c.skipBackButton, "进度-...LD");
+    status(c.openFilesButton, QT_TRANSLATE_NOOP("UiText", "打开文件...LD"));
+    status(c.skipForwardButton, QT_TRANSLATE_NOOP("UiText", "进度+...LD"));
+    status(c.skipBackButton, QT_TRANSLATE_NOOP("UiText", "进度-...LD"));
     const std::pair<CaptionButton, const char *> captionTexts[] = {
-        {kSpeedUpButton, "速度+...LD"},
-        {kSpeedDownButton, "速度-...LD"},
-        {kBendUpButton, "查看通道-..LRD "},
-        {kBendDownButton, "原始音调 +LD"},
-        {kResetSpeedButton, " 原始速度...LD"},
-        {kProgramDownButton, "演奏音色下一个LD"},
-        {kProgramUpButton, "演奏音色上一个LD"},
-        {kBandVoiceButton, "演奏音色选一个LD"},
-        {kRestoreProgramsButton, "原始演奏音色LD"},
-        {kResetBendButton, "原始音调..LD"},
-        {kEchoButton, "显示按键..LD"},
-        {kLoopButton, "循环演奏...LD"},
-        {kChannelVoicesButton, "查看通道 LRD "},
+        {kSpeedUpButton, QT_TRANSLATE_NOOP("UiText", "速度+...LD")},
+        {kSpeedDownButton, QT_TRANSLATE_NOOP("UiText", "速度-...LD")},
+        {kBendUpButton, QT_TRANSLATE_NOOP("UiText", "查看通道-..LRD ")},
+        {kBendDownButton, QT_TRANSLATE_NOOP("UiText", "原始音调 +LD")},
+        {kResetSpeedButton, QT_TRANSLATE_NOOP("UiText", " 原始速度...LD")},
+        {kProgramDownButton, QT_TRANSLATE_NOOP("UiText", "演奏音色下一个LD")},
+        {kProgramUpButton, QT_TRANSLATE_NOOP("UiText", "演奏音色上一个LD")},
+        {kBandVoiceButton, QT_TRANSLATE_NOOP("UiText", "演奏音色选一个LD")},
+        {kRestoreProgramsButton, QT_TRANSLATE_NOOP("UiText", "原始演奏音色LD")},
+        {kResetBendButton, QT_TRANSLATE_NOOP("UiText", "原始音调..LD")},
+        {kEchoButton, QT_TRANSLATE_NOOP("UiText", "显示按键..LD")},
+        {kLoopButton, QT_TRANSLATE_NOOP("UiText", "循环演奏...LD")},
+        {kChannelVoicesButton, QT_TRANSLATE_NOOP("UiText", "查看通道 LRD ")},
     };
     for (const auto &[button, text] : captionTexts)
         status(c.captionButton(button), text);
 
     onHover(c.modeSwitchButton, [program] {
         program->controls.displayLine1->setText(program->state.recordMode != RecordPlay
-                                                    ? QStringLiteral(" 播放模式...LD")
-                                                    : QStringLiteral(" 录制模式...LD"));
+                                                    ? UiText::tr(" 播放模式...LD")
+                                                    : UiText::tr(" 录制模式...LD"));
     });
     onHover(c.previousSongButton, [program] { SongList::hoverPrevious(*program); });
     onHover(c.nextSongButton, [program] { SongList::hoverNext(*program); });
@@ -174,41 +175,46 @@ void wireOtherHovers(Program &p, MouseRouter *router) {
     MainWindowControls &c = p.controls;
     Program *program = &p;
     for (int i = 0; i < 4; ++i) {
-        const QString text = QStringLiteral("控制按钮%1.LD ").arg(i + 1);
+        const QString text = UiText::tr("控制按钮%1.LD ").arg(i + 1);
         onHover(c.controllerButtons[i], [program, text] { DisplayLines::renderControllers(*program, text); });
     }
-    router->onEnter(c.valueBar, [program] {
-        DisplayLines::renderControllers(*program, QStringLiteral("数值控制.LRU "));
-    });
+    router->onEnter(c.valueBar,
+                    [program] { DisplayLines::renderControllers(*program, UiText::tr("数值控制.LRU ")); });
     onHover(c.captionButton(kControllersButton),
-            [program] { DisplayLines::renderControllers(*program, QStringLiteral("查看控制器 LRU ")); });
+            [program] { DisplayLines::renderControllers(*program, UiText::tr("查看控制器 LRU ")); });
 
-    const char *modeTexts[] = {"音色,音域LD ", "效果选择LD ", "伴奏选择LD "};
+    const char *modeTexts[] = {QT_TRANSLATE_NOOP("UiText", "音色,音域LD "),
+                               QT_TRANSLATE_NOOP("UiText", "效果选择LD "),
+                               QT_TRANSLATE_NOOP("UiText", "伴奏选择LD ")};
     for (int i = 0; i < 3; ++i) {
-        const QString text = QString::fromUtf8(modeTexts[i]);
+        const QString text = UiText::tr(modeTexts[i]);
         onHover(c.modeButtons[i], [program, text] { DisplayLines::renderPanel(*program, text); });
     }
     router->onEnter(c.controlPanel,
-                    [program] { DisplayLines::renderPanel(*program, QStringLiteral("控制面板LRM ")); });
+                    [program] { DisplayLines::renderPanel(*program, UiText::tr("控制面板LRM ")); });
     onHover(c.captionButton(kAccompVoicesButton),
-            [program] { DisplayLines::renderPanel(*program, QStringLiteral("伴奏音色 LRDMU")); });
+            [program] { DisplayLines::renderPanel(*program, UiText::tr("伴奏音色 LRDMU")); });
 
-    const char *verticalTexts[] = {" 主音量..", "演奏音量..", "伴奏音量..", "键盘音量.."};
+    const char *verticalTexts[] = {
+        QT_TRANSLATE_NOOP("UiText", " 主音量.."), QT_TRANSLATE_NOOP("UiText", "演奏音量.."),
+        QT_TRANSLATE_NOOP("UiText", "伴奏音量.."), QT_TRANSLATE_NOOP("UiText", "键盘音量..")};
     for (int i = 0; i < 4; ++i) {
-        const QString text = QString::fromUtf8(verticalTexts[i]);
+        const QString text = UiText::tr(verticalTexts[i]);
         for (QWidget *w :
              {static_cast<QWidget *>(c.verticalPanels[i]), static_cast<QWidget *>(c.verticalThumbs[i])})
             router->onEnter(w, [program, text] { DisplayLines::renderSliders(*program, text); });
     }
-    const char *horizontalTexts[] = {"伴奏速度..", "伴奏音调..", "伴奏控制.."};
+    const char *horizontalTexts[] = {QT_TRANSLATE_NOOP("UiText", "伴奏速度.."),
+                                     QT_TRANSLATE_NOOP("UiText", "伴奏音调.."),
+                                     QT_TRANSLATE_NOOP("UiText", "伴奏控制..")};
     for (int i = 0; i < 3; ++i) {
-        const QString text = QString::fromUtf8(horizontalTexts[i]);
+        const QString text = UiText::tr(horizontalTexts[i]);
         for (QWidget *w :
              {static_cast<QWidget *>(c.horizontalPanels[i]), static_cast<QWidget *>(c.horizontalThumbs[i])})
             router->onEnter(w, [program, text] { DisplayLines::renderSliders(*program, text); });
     }
     router->onEnter(c.aboutPicture,
-                    [program] { DisplayLines::renderIdle(*program, QStringLiteral("关于我们...LRD")); });
+                    [program] { DisplayLines::renderIdle(*program, UiText::tr("关于我们...LRD")); });
     router->onEnter(c.progressPanel, [program] { program->state.progressShown = true; });
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "design_dpi.h"
+#include "ui_text.h"
 #include "window_design.h"
 #include "window_glyphs.h"
 
@@ -17,14 +18,21 @@ struct CaptionButtonSpec {
 
 // Tempo, voice, pitch and view buttons along the row at top 71.
 constexpr CaptionButtonSpec kCaptionButtons[] = {
-    {8, "+", "速度加", 242},        {24, "S", "原始速度", 255},
-    {9, "-", "速度减", 268},        {25, "<", "按通道音色减", 282},
-    {23, "N", "选择音色播放", 295}, {28, "Y", "原始音色", 307},
-    {33, "F", "查看通道音色", 320}, {32, "C", "为控制器选择控制码", 333},
-    {34, "B", "伴奏音色", 346},     {27, ">", "按通道音色加", 359},
-    {7, "(", "音调减", 373},        {26, "T", "原始音调", 386},
-    {18, ")", "音调加", 399},       {30, "O", "显示琴键", 413},
-    {31, "I", "循环播放", 426},
+    {8, "+", QT_TRANSLATE_NOOP("UiText", "速度加"), 242},
+    {24, "S", QT_TRANSLATE_NOOP("UiText", "原始速度"), 255},
+    {9, "-", QT_TRANSLATE_NOOP("UiText", "速度减"), 268},
+    {25, "<", QT_TRANSLATE_NOOP("UiText", "按通道音色减"), 282},
+    {23, "N", QT_TRANSLATE_NOOP("UiText", "选择音色播放"), 295},
+    {28, "Y", QT_TRANSLATE_NOOP("UiText", "原始音色"), 307},
+    {33, "F", QT_TRANSLATE_NOOP("UiText", "查看通道音色"), 320},
+    {32, "C", QT_TRANSLATE_NOOP("UiText", "为控制器选择控制码"), 333},
+    {34, "B", QT_TRANSLATE_NOOP("UiText", "伴奏音色"), 346},
+    {27, ">", QT_TRANSLATE_NOOP("UiText", "按通道音色加"), 359},
+    {7, "(", QT_TRANSLATE_NOOP("UiText", "音调减"), 373},
+    {26, "T", QT_TRANSLATE_NOOP("UiText", "原始音调"), 386},
+    {18, ")", QT_TRANSLATE_NOOP("UiText", "音调加"), 399},
+    {30, "O", QT_TRANSLATE_NOOP("UiText", "显示琴键"), 413},
+    {31, "I", QT_TRANSLATE_NOOP("UiText", "循环播放"), 426},
 };
 
 QFrame *makePanel(QWidget *parent, const QRect &bounds, const QString &hint = {}) {
@@ -68,32 +76,32 @@ QLabel *makeDisplayLine(QWidget *parent, const QRect &bounds) {
 void buildMenu(MainWindowControls &c) {
     c.popupMenu = new QMenu(c.window);
     auto add = [&c](QMenu *menu, const char *formName, const char *text) {
-        QAction *action = menu->addAction(QString::fromUtf8(text));
+        QAction *action = menu->addAction(UiText::tr(text));
         action->setObjectName(formName);
         c.menuItems[formName] = action;
     };
-    QMenu *file = c.popupMenu->addMenu(QStringLiteral("文件"));
-    add(file, "N2", "新建...");
-    add(file, "N5", "保存...");
-    add(file, "N6", "打开文件...");
-    QMenu *display = c.popupMenu->addMenu(QStringLiteral("显示屏"));
-    add(display, "N13", "文字");
-    add(display, "N14", "文件列表框");
-    add(display, "N15", "电平显示");
-    QMenu *functions = c.popupMenu->addMenu(QStringLiteral("功能"));
-    add(functions, "N3", "音色属性...");
-    add(functions, "N10", "音阶选择...");
-    add(functions, "N4", "伴奏选择...");
-    add(functions, "N16", "查看通道...");
-    add(functions, "N17", "查看控制器...");
-    add(functions, "N11", "键盘...");
-    QMenu *extras = c.popupMenu->addMenu(QStringLiteral("附属设置"));
-    add(extras, "N22", "系统音量...");
-    add(extras, "N23", "伴奏控制器...");
-    add(extras, "N8", "音序器...");
-    add(extras, "N9", "界面...");
-    add(c.popupMenu, "N1", "帮助...");
-    add(c.popupMenu, "N7", "关于...");
+    QMenu *file = c.popupMenu->addMenu(UiText::tr("文件"));
+    add(file, "N2", QT_TRANSLATE_NOOP("UiText", "新建..."));
+    add(file, "N5", QT_TRANSLATE_NOOP("UiText", "保存..."));
+    add(file, "N6", QT_TRANSLATE_NOOP("UiText", "打开文件..."));
+    QMenu *display = c.popupMenu->addMenu(UiText::tr("显示屏"));
+    add(display, "N13", QT_TRANSLATE_NOOP("UiText", "文字"));
+    add(display, "N14", QT_TRANSLATE_NOOP("UiText", "文件列表框"));
+    add(display, "N15", QT_TRANSLATE_NOOP("UiText", "电平显示"));
+    QMenu *functions = c.popupMenu->addMenu(UiText::tr("功能"));
+    add(functions, "N3", QT_TRANSLATE_NOOP("UiText", "音色属性..."));
+    add(functions, "N10", QT_TRANSLATE_NOOP("UiText", "音阶选择..."));
+    add(functions, "N4", QT_TRANSLATE_NOOP("UiText", "伴奏选择..."));
+    add(functions, "N16", QT_TRANSLATE_NOOP("UiText", "查看通道..."));
+    add(functions, "N17", QT_TRANSLATE_NOOP("UiText", "查看控制器..."));
+    add(functions, "N11", QT_TRANSLATE_NOOP("UiText", "键盘..."));
+    QMenu *extras = c.popupMenu->addMenu(UiText::tr("附属设置"));
+    add(extras, "N22", QT_TRANSLATE_NOOP("UiText", "系统音量..."));
+    add(extras, "N23", QT_TRANSLATE_NOOP("UiText", "伴奏控制器..."));
+    add(extras, "N8", QT_TRANSLATE_NOOP("UiText", "音序器..."));
+    add(extras, "N9", QT_TRANSLATE_NOOP("UiText", "界面..."));
+    add(c.popupMenu, "N1", QT_TRANSLATE_NOOP("UiText", "帮助..."));
+    add(c.popupMenu, "N7", QT_TRANSLATE_NOOP("UiText", "关于..."));
 }
 
 }  // namespace
@@ -116,11 +124,11 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     c.background = makeImage(window, QRect(QPoint(0, 0), design::kWindow), true);
 
     c.startupHint = new OnDesignGrid<QLabel>(
-        QStringLiteral("显示这个界面可能是程序没有管理员权限，请以管理员身份运行本程序！"), window);
+        UiText::tr("显示这个界面可能是程序没有管理员权限，请以管理员身份运行本程序！"), window);
     c.startupHint->setGeometry(0, design::kWindow.height() + 2, design::kWindow.width(), 24);
     c.startupHint->setWordWrap(true);
 
-    c.aboutPicture = makeImage(window, design::kAboutPicture, true, QStringLiteral("关于我们"));
+    c.aboutPicture = makeImage(window, design::kAboutPicture, true, UiText::tr("关于我们"));
     c.aboutPicture->setTransparent(true);
     c.aboutPicture->setCursor(Qt::PointingHandCursor);
 
@@ -137,18 +145,18 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     c.songList->setFocusPolicy(Qt::NoFocus);
     c.songList->hide();
 
-    c.newBufferButton = makeButton(window, design::TransportButton(0), QStringLiteral("新建"));
-    c.saveBufferButton = makeButton(window, design::TransportButton(1), QStringLiteral("保存"));
-    c.playButton = makeButton(window, design::TransportButton(2), QStringLiteral("播放"));
-    c.pauseButton = makeButton(window, design::TransportButton(3), QStringLiteral("暂停"));
-    c.stopRecordButton = makeButton(window, design::TransportButton(4), QStringLiteral("停止/录音"));
-    c.modeSwitchButton = makeButton(window, design::TransportButton(5), QStringLiteral("播放/录制模式"));
-    c.openFilesButton = makeButton(window, design::TransportButton(6), QStringLiteral("打开文件"));
+    c.newBufferButton = makeButton(window, design::TransportButton(0), UiText::tr("新建"));
+    c.saveBufferButton = makeButton(window, design::TransportButton(1), UiText::tr("保存"));
+    c.playButton = makeButton(window, design::TransportButton(2), UiText::tr("播放"));
+    c.pauseButton = makeButton(window, design::TransportButton(3), UiText::tr("暂停"));
+    c.stopRecordButton = makeButton(window, design::TransportButton(4), UiText::tr("停止/录音"));
+    c.modeSwitchButton = makeButton(window, design::TransportButton(5), UiText::tr("播放/录制模式"));
+    c.openFilesButton = makeButton(window, design::TransportButton(6), UiText::tr("打开文件"));
 
-    c.skipBackButton = makeButton(window, {242, 56, 13, 14}, QStringLiteral("进度-"));
-    c.previousSongButton = makeButton(window, {255, 56, 13, 14}, QStringLiteral("上一曲"));
-    c.nextSongButton = makeButton(window, {413, 56, 13, 14}, QStringLiteral("下一曲"));
-    c.skipForwardButton = makeButton(window, {426, 56, 13, 14}, QStringLiteral("进度+"));
+    c.skipBackButton = makeButton(window, {242, 56, 13, 14}, UiText::tr("进度-"));
+    c.previousSongButton = makeButton(window, {255, 56, 13, 14}, UiText::tr("上一曲"));
+    c.nextSongButton = makeButton(window, {413, 56, 13, 14}, UiText::tr("下一曲"));
+    c.skipForwardButton = makeButton(window, {426, 56, 13, 14}, UiText::tr("进度+"));
     c.skipBackButton->setGlyph(WindowGlyphs::stepGlyph(WindowGlyphs::Step::PositionBack));
     c.previousSongButton->setGlyph(WindowGlyphs::stepGlyph(WindowGlyphs::Step::PreviousSong));
     c.nextSongButton->setGlyph(WindowGlyphs::stepGlyph(WindowGlyphs::Step::NextSong));
@@ -156,7 +164,7 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     for (SpeedButton *b : {c.skipBackButton, c.previousSongButton, c.nextSongButton, c.skipForwardButton})
         b->setFlat(true);
 
-    c.progressPanel = makePanel(window, design::kProgressPanel, QStringLiteral("播放进度"));
+    c.progressPanel = makePanel(window, design::kProgressPanel, UiText::tr("播放进度"));
     c.progressPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     c.progressPanel->setLineWidth(1);
     c.songProgress = new Gauge(c.progressPanel);
@@ -164,7 +172,7 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     c.songProgress->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     for (const CaptionButtonSpec &spec : kCaptionButtons) {
-        SpeedButton *b = makeButton(window, {spec.left, 71, 13, 14}, QString::fromUtf8(spec.hint),
+        SpeedButton *b = makeButton(window, {spec.left, 71, 13, 14}, UiText::tr(spec.hint),
                                     QString::fromUtf8(spec.caption));
         b->setFlat(true);
         c.captionButtons[spec.formNumber] = b;
@@ -172,12 +180,12 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
 
     for (int i = 0; i < 4; ++i)
         c.controllerButtons[i] =
-            makeButton(window, design::ControllerButton(i), QStringLiteral("控制器转换按钮%1").arg(i + 1));
-    const char *modeHints[] = {"将控制面板转换为(控制)音色和音域",
-                               "将控制面板转换为(控制)效果（既合音和和弦）",
-                               "将控制面板转换为(控制)伴奏选择器"};
+            makeButton(window, design::ControllerButton(i), UiText::tr("控制器转换按钮%1").arg(i + 1));
+    const char *modeHints[] = {QT_TRANSLATE_NOOP("UiText", "将控制面板转换为(控制)音色和音域"),
+                               QT_TRANSLATE_NOOP("UiText", "将控制面板转换为(控制)效果（既合音和和弦）"),
+                               QT_TRANSLATE_NOOP("UiText", "将控制面板转换为(控制)伴奏选择器")};
     for (int i = 0; i < 3; ++i)
-        c.modeButtons[i] = makeButton(window, design::ModeButton(i), QString::fromUtf8(modeHints[i]));
+        c.modeButtons[i] = makeButton(window, design::ModeButton(i), UiText::tr(modeHints[i]));
 
     c.gaugePanel = makePanel(window, design::kControllerGauges);
     // Under the four controller buttons; odd lefts for the first, third and fourth gauge.
@@ -194,25 +202,28 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     c.valueBar = new Gauge(window);
     c.valueBar->setGeometry(design::kValueBar);
     c.valueBar->setMaximum(100);
-    c.valueBar->setToolTip(QStringLiteral("控制控制器数值"));
+    c.valueBar->setToolTip(UiText::tr("控制控制器数值"));
     c.valueBar->setBackColour(QColor(40, 40, 40));
     c.valueBar->setBarColour(QColor(0, 0, 128));
 
-    const char *verticalHints[] = {"主音量", "播放音量", "伴奏音量", "弹奏音量"};
+    const char *verticalHints[] = {
+        QT_TRANSLATE_NOOP("UiText", "主音量"), QT_TRANSLATE_NOOP("UiText", "播放音量"),
+        QT_TRANSLATE_NOOP("UiText", "伴奏音量"), QT_TRANSLATE_NOOP("UiText", "弹奏音量")};
     for (int i = 0; i < 4; ++i) {
-        c.verticalPanels[i] =
-            makePanel(window, design::VerticalSlider(i), QString::fromUtf8(verticalHints[i]));
+        c.verticalPanels[i] = makePanel(window, design::VerticalSlider(i), UiText::tr(verticalHints[i]));
         c.verticalThumbs[i] = makeImage(c.verticalPanels[i], {0, 8, 11, 14}, true);
     }
-    const char *horizontalHints[] = {"伴奏速度", "伴奏音调", "伴奏控制器"};
+    const char *horizontalHints[] = {QT_TRANSLATE_NOOP("UiText", "伴奏速度"),
+                                     QT_TRANSLATE_NOOP("UiText", "伴奏音调"),
+                                     QT_TRANSLATE_NOOP("UiText", "伴奏控制器")};
     for (int i = 0; i < 3; ++i) {
         c.horizontalPanels[i] =
-            makePanel(window, design::HorizontalSlider(i), QString::fromUtf8(horizontalHints[i]));
+            makePanel(window, design::HorizontalSlider(i), UiText::tr(horizontalHints[i]));
         c.horizontalThumbs[i] = makeImage(c.horizontalPanels[i], {8, 0, 15, 11}, true);
     }
 
-    c.controlPanel = makeImage(window, design::kControlPanel, true, QStringLiteral("控制面板"));
-    c.keyboardPicture = makeImage(window, design::kKeyboard, false, QStringLiteral("虚拟键盘"));
+    c.controlPanel = makeImage(window, design::kControlPanel, true, UiText::tr("控制面板"));
+    c.keyboardPicture = makeImage(window, design::kKeyboard, false, UiText::tr("虚拟键盘"));
     c.litKeys = new PaintBox(window);
     c.litKeys->setGeometry(design::kKeyboard);
     c.litKeys->setEnabled(false);
@@ -223,9 +234,9 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
 
     // The window buttons sit above everything else, so their panel keeps its own clicks.
     c.windowButtons = makePanel(window, piano::design::kWindowButtons);
-    c.hideButton = makeButton(c.windowButtons, {0, 0, 14, 14}, QStringLiteral("隐藏"));
-    c.resizeButton = makeButton(c.windowButtons, {14, 0, 14, 14}, QStringLiteral("放大，缩小"));
-    c.closeButton = makeButton(c.windowButtons, {28, 0, 14, 14}, QStringLiteral("关闭"));
+    c.hideButton = makeButton(c.windowButtons, {0, 0, 14, 14}, UiText::tr("隐藏"));
+    c.resizeButton = makeButton(c.windowButtons, {14, 0, 14, 14}, UiText::tr("放大，缩小"));
+    c.closeButton = makeButton(c.windowButtons, {28, 0, 14, 14}, UiText::tr("关闭"));
     c.hideButton->setGlyph(WindowGlyphs::windowGlyph(WindowGlyphs::Window::Hide));
     c.resizeButton->setGlyph(WindowGlyphs::windowGlyph(WindowGlyphs::Window::Resize));
     c.closeButton->setGlyph(WindowGlyphs::windowGlyph(WindowGlyphs::Window::Close));

@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "program.h"
+#include "ui_text.h"
 
 namespace Skin {
 
@@ -14,7 +15,7 @@ QColor colourFromValue(int value) {
 }
 
 QPixmap looseOrSkin(const Program &program, const QString &looseFile, const QString &skinName) {
-    const QString loose = program.state.paths.installDir + "/" + looseFile;
+    const QString loose = program.state.paths.dataDir + "/" + looseFile;
     if (QFileInfo(loose).isFile()) {
         QPixmap picture(loose);
         if (!picture.isNull()) return picture;
@@ -131,7 +132,7 @@ void applyPlainPictures(Program &p, int value) {
         p.settings.writeString(SettingsKeys::kPlainPictures, "1");
         c.aboutPicture->clearPicture();
         c.controlPanel->clearPicture();
-        c.aboutPicture->setToolTip(QStringLiteral("关于我们"));
+        c.aboutPicture->setToolTip(UiText::tr("关于我们"));
     } else if (value == 0) {
         p.settings.writeString(SettingsKeys::kPlainPictures, "0");
         c.aboutPicture->setPicture(p.skinLibrary.bitmap("B37"));

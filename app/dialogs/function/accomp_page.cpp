@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "function_dialog.h"
+#include "ui_text.h"
 
 namespace piano {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr int kEntries = 11;
 
 QString entryText(int entry, const QString &separator, const QString &path) {
-    return QStringLiteral("伴奏面板") + QString::number(entry + 2) + separator + path;
+    return UiText::tr("伴奏面板") + QString::number(entry + 2) + separator + path;
 }
 
 }  // namespace
@@ -21,11 +22,11 @@ QString entryText(int entry, const QString &separator, const QString &path) {
 AccompPage::AccompPage(FunctionDialog &dialog) : dialog_(dialog) {
     list = new QListWidget(this);
     PlaceOnSheet(list, 8, 8, 346, 130);
-    auto *note = new QLabel(QStringLiteral("注释:面板1为停止伴奏"), this);
+    auto *note = new QLabel(UiText::tr("注释:面板1为停止伴奏"), this);
     PlaceOnSheet(note, 8, 144, 200, 18);
-    openButton = new QPushButton(QStringLiteral("打开"), this);
+    openButton = new QPushButton(UiText::tr("打开"), this);
     PlaceOnSheet(openButton, 196, 172, 75, 25);
-    okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton = new QPushButton(UiText::tr("确定"), this);
     PlaceOnSheet(okButton, 280, 172, 75, 25);
 
     connect(openButton, &QPushButton::clicked, this, &AccompPage::chooseFile);
@@ -47,7 +48,7 @@ void AccompPage::chooseFile() {
     FunctionContext &c = dialog_.context();
     std::string &path = c.performance.panel.accompFiles[entry];
     const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
-    const QStringList chosen = c.program.dialogs.openFiles(folder, QStringLiteral("Tkb 文件 (*.tkb)|*.tkb"));
+    const QStringList chosen = c.program.dialogs.openFiles(folder, UiText::tr("Tkb 文件 (*.tkb)|*.tkb"));
     if (chosen.isEmpty()) return;
     const QString file = chosen.first();
     path = file.toStdString();

@@ -10,6 +10,7 @@
 #include "controller_page.h"
 #include "function_dialog.h"
 #include "knob_area.h"
+#include "ui_text.h"
 #include "voice_list.h"
 #include "voice_page.h"
 
@@ -36,7 +37,7 @@ bool isRole(int role) {
 }
 
 QString voiceText(int program) {
-    return QString::fromStdString(VoiceListRow(program));
+    return ShownVoiceRow(program);
 }
 
 }  // namespace
@@ -70,9 +71,9 @@ ChannelPage::ChannelPage(FunctionDialog &dialog) : dialog_(dialog) {
     PlaceOnSheet(knobs, kKnobLeft, kFirstRowTop, kKnobWidth, kChannels * kRowHeight);
     knobs->apply = [this](int x, int y) { applyKnob(x, y); };
 
-    auto *hint = new QLabel(QStringLiteral("点复选框停止和发音的通道,双击选音色."), this);
+    auto *hint = new QLabel(UiText::tr("点复选框停止和发音的通道,双击选音色."), this);
     PlaceOnSheet(hint, 6, 240, 300, 18);
-    okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton = new QPushButton(UiText::tr("确定"), this);
     PlaceOnSheet(okButton, kKnobLeft + kKnobWidth - 75, 238, 75, 25);
 
     connect(checkList, &QListWidget::itemChanged, this, &ChannelPage::userChanged);
@@ -109,7 +110,7 @@ void ChannelPage::prepare() {
 void ChannelPage::refreshLabels() {
     KeyboardState &keys = dialog_.context().keys();
     for (int i = 0; i < kChannels; ++i)
-        controllerLabels[i]->setText(QString::fromUtf8(ControllerChannelLabel(keys.channelController(i))));
+        controllerLabels[i]->setText(UiText::tr(ControllerChannelLabel(keys.channelController(i))));
 }
 
 void ChannelPage::fillRows() {
@@ -153,13 +154,12 @@ void ChannelPage::toggleRow(int row, bool checked) {
             c.call(MDRV_UNMUTE_CHANNEL, row);
         } else {
             setRow(row, QString(), 0);
-            c.program.dialogs.messageBox(
-                QStringLiteral("\n这个通道被使用或没必要使用,通常是没有使用或被占用!\n"), QString(),
-                NW_MB_OK);
+            c.program.dialogs.messageBox(UiText::tr("\n这个通道被使用或没必要使用,通常是没有使用或被占用!\n"),
+                                         QString(), NW_MB_OK);
         }
     } else {
         if (role == CH_SONG) {
-            setRow(row, QStringLiteral("已经关闭"), 0);
+            setRow(row, UiText::tr("已经关闭"), 0);
             c.call(MDRV_MUTE_CHANNEL, row);
         } else {
             setRow(row, QString(), 0);

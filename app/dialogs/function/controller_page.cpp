@@ -9,21 +9,25 @@
 #include "controller_list.h"
 #include "function_dialog.h"
 #include "targeted_choices.h"
+#include "ui_text.h"
 
 namespace piano {
 namespace {
 
 constexpr int kButtons = 4;
-const char *const kTargetTexts[] = {"按钮1", "按钮2", "按钮3", "按钮4", "伴奏效果", "通道控制码"};
+const char *const kTargetTexts[] = {
+    QT_TRANSLATE_NOOP("UiText", "按钮1"),    QT_TRANSLATE_NOOP("UiText", "按钮2"),
+    QT_TRANSLATE_NOOP("UiText", "按钮3"),    QT_TRANSLATE_NOOP("UiText", "按钮4"),
+    QT_TRANSLATE_NOOP("UiText", "伴奏效果"), QT_TRANSLATE_NOOP("UiText", "通道控制码")};
 
 }  // namespace
 
 ControllerPage::ControllerPage(FunctionDialog &dialog) : dialog_(dialog) {
     QStringList targets, rows;
     for (const char *text : kTargetTexts)
-        targets << QString::fromUtf8(text);
+        targets << UiText::tr(text);
     for (const ControllerRow &row : kControllerList)
-        rows << QString::fromUtf8(row.text);
+        rows << UiText::tr(row.text);
     // For a channel a click also leaves for the channel page.
     const TargetedChoices built = BuildTargetedChoices(
         this, targets, rows, [this] { return target() == kChannel; }, [this](int row) { clickRow(row); });

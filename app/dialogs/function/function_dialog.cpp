@@ -17,6 +17,7 @@
 #include "scale_page.h"
 #include "second_click_guard.h"
 #include "skin.h"
+#include "ui_text.h"
 #include "voice_page.h"
 
 namespace piano {
@@ -25,19 +26,19 @@ namespace {
 const char *captionOf(FunctionTab tab) {
     switch (tab) {
         case FunctionTab::Accomp:
-            return "伴奏选择";
+            return QT_TRANSLATE_NOOP("UiText", "伴奏选择");
         case FunctionTab::Save:
-            return "保存文件";
+            return QT_TRANSLATE_NOOP("UiText", "保存文件");
         case FunctionTab::KeyMap:
-            return "键盘";
+            return QT_TRANSLATE_NOOP("UiText", "键盘");
         case FunctionTab::Scale:
-            return "音阶选择";
+            return QT_TRANSLATE_NOOP("UiText", "音阶选择");
         case FunctionTab::Voice:
-            return "音色选择";
+            return QT_TRANSLATE_NOOP("UiText", "音色选择");
         case FunctionTab::Channels:
-            return "通道";
+            return QT_TRANSLATE_NOOP("UiText", "通道");
         case FunctionTab::Controllers:
-            return "控制器";
+            return QT_TRANSLATE_NOOP("UiText", "控制器");
     }
     return "";
 }
@@ -101,7 +102,7 @@ bool FunctionDialog::hasBackground() const {
 
 void FunctionDialog::showTab(FunctionTab tab, QSize outer) {
     container_->setCurrentIndex(static_cast<int>(tab));
-    setWindowTitle(QString::fromUtf8(captionOf(tab)));
+    setWindowTitle(UiText::tr(captionOf(tab)));
     outerSize_ = outer;
     resize(outer.width() - kFrameWidth, outer.height() - kFrameHeight);
 }

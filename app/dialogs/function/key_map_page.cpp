@@ -11,13 +11,14 @@
 #include "function_dialog.h"
 #include "key_list.h"
 #include "key_map_file.h"
+#include "ui_text.h"
 #include "voice_list.h"
 
 namespace piano {
 namespace {
 
 constexpr int kNoFunction = 255;
-const QString kMapCaption = QStringLiteral("键盘映射");
+const char *const kMapCaption = QT_TRANSLATE_NOOP("UiText", "键盘映射");
 // The exchange files have no extension of their own; the dialogs offer every file.
 const QString kMapFilter = QString();
 
@@ -42,11 +43,11 @@ void selectRowOrNone(QListWidget *list, int row) {
 
 KeyMapPage::KeyMapPage(FunctionDialog &dialog) : dialog_(dialog) {
     // Each list is as wide as its longest row, so none needs a horizontal scroll bar.
-    auto *keys = new QGroupBox(QStringLiteral("键盘的按键"), this);
+    auto *keys = new QGroupBox(UiText::tr("键盘的按键"), this);
     PlaceOnSheet(keys, 4, 2, 182, 262);
-    auto *voices = new QGroupBox(QStringLiteral("所属的音色"), this);
+    auto *voices = new QGroupBox(UiText::tr("所属的音色"), this);
     PlaceOnSheet(voices, 190, 2, 186, 262);
-    auto *pitches = new QGroupBox(QStringLiteral("所属的音阶"), this);
+    auto *pitches = new QGroupBox(UiText::tr("所属的音阶"), this);
     PlaceOnSheet(pitches, 380, 2, 160, 262);
 
     keyList = choiceList(this, [this](int row) { selectKey(row); });
@@ -56,18 +57,18 @@ KeyMapPage::KeyMapPage(FunctionDialog &dialog) : dialog_(dialog) {
     functionList = choiceList(this, [this](int row) { selectFunction(row); });
     PlaceOnSheet(functionList, 114, 20, 66, 238);
     for (int row = 0; row < kFunctionRowCount; ++row)
-        functionList->addItem(QString::fromUtf8(FunctionRowText(row)));
+        functionList->addItem(UiText::tr(FunctionRowText(row)));
     programList = choiceList(this, [this](int row) { selectProgram(row); });
     PlaceOnSheet(programList, 196, 20, 174, 238);
     pitchList = choiceList(this, [this](int row) { selectPitch(row); });
     PlaceOnSheet(pitchList, 386, 20, 148, 238);
     ShowNotesInFourColumns(pitchList);
 
-    saveButton = new QPushButton(QStringLiteral("保存"), this);
+    saveButton = new QPushButton(UiText::tr("保存"), this);
     PlaceOnSheet(saveButton, 302, 276, 70, 25);
-    openButton = new QPushButton(QStringLiteral("打开"), this);
+    openButton = new QPushButton(UiText::tr("打开"), this);
     PlaceOnSheet(openButton, 384, 276, 70, 25);
-    okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton = new QPushButton(UiText::tr("确定"), this);
     PlaceOnSheet(okButton, 466, 276, 70, 25);
 
     connect(keyList, &QListWidget::itemClicked, this,
@@ -86,7 +87,7 @@ KeyMapPage::KeyMapPage(FunctionDialog &dialog) : dialog_(dialog) {
 void KeyMapPage::fillChoiceLists() {
     programList->clear();
     for (int p = 0; p < kVoiceCount; ++p)
-        programList->addItem(QString::fromStdString(VoiceListRow(p)));
+        programList->addItem(ShownVoiceRow(p));
     pitchList->clear();
     for (int n = 0; n < kNoteNameCount; ++n)
         pitchList->addItem(QString::fromStdString(NoteNameRow(n)));
@@ -167,16 +168,14 @@ void KeyMapPage::saveMap() {
     const QString path = dialogs.saveFile(QDir::homePath(), kMapFilter);
     if (path.isEmpty()) return;
     if (sameFile(path, c.program.state.paths.keyFile)) {
-        dialogs.messageBox(
-            QStringLiteral("不能把键盘映射保存到程序自己的键盘状态文件 Key 上,请另选一个文件名!"),
-            kMapCaption, NW_MB_ICONWARNING);
+        dialogs.messageBox(UiText::tr("不能把键盘映射保存到程序自己的键盘状态文件 Key 上,请另选一个文件名!"),
+                           UiText::tr(kMapCaption), NW_MB_ICONWARNING);
         return;
     }
     if (!SaveKeyMapFile(c.keys(), QFile::encodeName(path).toStdString()))
-        dialogs.messageBox(
-            QStringLiteral("键盘映射没有保存:不能写入文件\n%1\n请检查文件夹的写入权限或磁盘空间!")
-                .arg(QDir::toNativeSeparators(path)),
-            kMapCaption, NW_MB_ICONERROR);
+        dialogs.messageBox(UiText::tr("键盘映射没有保存:不能写入文件\n%1\n请检查文件夹的写入权限或磁盘空间!")
+                               .arg(QDir::toNativeSeparators(path)),
+                           UiText::tr(kMapCaption), NW_MB_ICONERROR);
 }
 
 void KeyMapPage::loadMap() {
@@ -190,14 +189,14 @@ void KeyMapPage::loadMap() {
             selectKey(keyList->currentRow());
             break;
         case KeyMapLoad::CannotOpen:
-            dialogs.messageBox(QStringLiteral("不能读取键盘映射文件\n%1\n请检查文件是否存在、是否有读取权限!")
+            dialogs.messageBox(UiText::tr("不能读取键盘映射文件\n%1\n请检查文件是否存在、是否有读取权限!")
                                    .arg(QDir::toNativeSeparators(path)),
-                               kMapCaption, NW_MB_ICONERROR);
+                               UiText::tr(kMapCaption), NW_MB_ICONERROR);
             break;
         case KeyMapLoad::KeyboardFile:
-            dialogs.messageBox(QStringLiteral("%1\n是程序自己的键盘状态文件,不是键盘映射文件,不能打开!")
+            dialogs.messageBox(UiText::tr("%1\n是程序自己的键盘状态文件,不是键盘映射文件,不能打开!")
                                    .arg(QDir::toNativeSeparators(path)),
-                               kMapCaption, NW_MB_ICONWARNING);
+                               UiText::tr(kMapCaption), NW_MB_ICONWARNING);
             break;
     }
 }

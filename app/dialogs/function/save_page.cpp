@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "function_dialog.h"
+#include "ui_text.h"
 
 namespace piano {
 namespace {
@@ -32,36 +33,36 @@ constexpr uint32_t kQuestionIcon = 0x20;
 }  // namespace
 
 SavePage::SavePage(FunctionDialog &dialog) : dialog_(dialog) {
-    auto *typeLabel = new QLabel(QStringLiteral("文件类型："), this);
+    auto *typeLabel = new QLabel(UiText::tr("文件类型："), this);
     PlaceOnSheet(typeLabel, 10, 12, 70, 18);
-    takeButton = new QRadioButton(QStringLiteral("配音文件 *.TKB"), this);
+    takeButton = new QRadioButton(UiText::tr("配音文件 *.TKB"), this);
     PlaceOnSheet(takeButton, 80, 4, 190, 20);
-    midiButton = new QRadioButton(QStringLiteral("标准MIDI文件"), this);
+    midiButton = new QRadioButton(UiText::tr("标准MIDI文件"), this);
     PlaceOnSheet(midiButton, 80, 24, 190, 20);
     auto *group = new QButtonGroup(this);
     group->addButton(takeButton);
     group->addButton(midiButton);
-    auto *nameLabel = new QLabel(QStringLiteral("文件 名："), this);
+    auto *nameLabel = new QLabel(UiText::tr("文件 名："), this);
     PlaceOnSheet(nameLabel, 10, 58, 70, 18);
     nameField = new QLineEdit(this);
     PlaceOnSheet(nameField, 80, 56, 190, 22);
 
-    optionsButton = new QPushButton(QStringLiteral("设置"), this);
+    optionsButton = new QPushButton(UiText::tr("设置"), this);
     PlaceOnSheet(optionsButton, 10, 96, 60, 25);
-    browseButton = new QPushButton(QStringLiteral("浏览"), this);
+    browseButton = new QPushButton(UiText::tr("浏览"), this);
     PlaceOnSheet(browseButton, 74, 96, 60, 25);
-    saveButton = new QPushButton(QStringLiteral("保存"), this);
+    saveButton = new QPushButton(UiText::tr("保存"), this);
     PlaceOnSheet(saveButton, 140, 96, 60, 25);
-    okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton = new QPushButton(UiText::tr("确定"), this);
     PlaceOnSheet(okButton, 206, 96, 60, 25);
 
-    auto *note = new QLabel(QStringLiteral("注意!只有当你按下录音按钮时才生效!"), this);
+    auto *note = new QLabel(UiText::tr("注意!只有当你按下录音按钮时才生效!"), this);
     PlaceOnSheet(note, 10, kOptionsSheetTop + 8, 260, 18);
-    saveTkbBox = new QCheckBox(QStringLiteral("保存伴奏事件"), this);
+    saveTkbBox = new QCheckBox(UiText::tr("保存伴奏事件"), this);
     PlaceOnSheet(saveTkbBox, 20, kOptionsSheetTop + 34, 200, 20);
-    savePlayBox = new QCheckBox(QStringLiteral("保存播放事件"), this);
+    savePlayBox = new QCheckBox(UiText::tr("保存播放事件"), this);
     PlaceOnSheet(savePlayBox, 20, kOptionsSheetTop + 58, 200, 20);
-    optionsOkButton = new QPushButton(QStringLiteral("确定"), this);
+    optionsOkButton = new QPushButton(UiText::tr("确定"), this);
     PlaceOnSheet(optionsOkButton, 190, kOptionsSheetTop + 96, 75, 25);
 
     connect(takeButton, &QRadioButton::clicked, this, &SavePage::chooseTake);
@@ -128,7 +129,7 @@ void SavePage::setSaveTkb(bool on) {
 bool SavePage::browse() {
     FunctionContext &c = dialog_.context();
     const QString filter =
-        takeType() ? QStringLiteral("伴奏文件 (*.tkb)|*.TKB") : QStringLiteral("标准MIDI文件 (*.mid)|*.MID");
+        takeType() ? UiText::tr("伴奏文件 (*.tkb)|*.TKB") : UiText::tr("标准MIDI文件 (*.mid)|*.MID");
     // A new name starts in the user's music folder (else home), never the installation folder.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
@@ -149,20 +150,20 @@ void SavePage::save() {
     DialogService &dialogs = c.program.dialogs;
     // Nothing recorded: say so before a name is asked for or a file is looked at.
     if (c.call(MDRV_GET_BUFFER_COUNT) == 0) {
-        dialogs.messageBox(QStringLiteral("没有发现一个事件，还没有录音不能存储"), QStringLiteral("保存文件"),
+        dialogs.messageBox(UiText::tr("没有发现一个事件，还没有录音不能存储"), UiText::tr("保存文件"),
                            NW_MB_ICONERROR);
         return;
     }
     setName(nameField->text());
     QString name = nameField->text();
     if (!name.isEmpty() && !QFileInfo(name).absoluteDir().exists()) {
-        dialogs.messageBox(QStringLiteral("不能创建文件,没有找到文件夹!请再选一个\n请给予正确文件夹名"),
+        dialogs.messageBox(UiText::tr("不能创建文件,没有找到文件夹!请再选一个\n请给予正确文件夹名"),
                            QStringLiteral("Not Path"), NW_MB_ICONWARNING);
         if (!browse()) return;  // cancelled: the save just ends
         name = nameField->text();
     }
     if (name.isEmpty()) {
-        dialogs.messageBox(QStringLiteral("不能创建文件,文件名为空!请再选一个"), QStringLiteral("文件名错误"),
+        dialogs.messageBox(UiText::tr("不能创建文件,文件名为空!请再选一个"), UiText::tr("文件名错误"),
                            NW_MB_ICONWARNING);
         if (!browse()) return;
         name = nameField->text();
@@ -173,14 +174,14 @@ void SavePage::save() {
     // here: the engine's write replaces the file only once the new one is whole.
     for (;;) {
         if (!nameUsable(name)) {
-            dialogs.messageBox(QStringLiteral("文件没有保存:文件名为空或文件夹不存在!"),
-                               QStringLiteral("保存文件"), NW_MB_ICONWARNING);
+            dialogs.messageBox(UiText::tr("文件没有保存:文件名为空或文件夹不存在!"), UiText::tr("保存文件"),
+                               NW_MB_ICONWARNING);
             return;
         }
         const QFileInfo target(name);
         if (!target.exists() && !target.isSymLink()) break;
         const QString question =
-            QStringLiteral("%1\n你指定的文件已经存在是否覆盖").arg(QDir::toNativeSeparators(name));
+            UiText::tr("%1\n你指定的文件已经存在是否覆盖").arg(QDir::toNativeSeparators(name));
         if (dialogs.messageBox(question, name, NW_MB_YESNO | kQuestionIcon) == NW_IDYES) break;
         if (!browse()) return;
         name = nameField->text();

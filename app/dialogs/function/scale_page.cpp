@@ -6,6 +6,7 @@
 
 #include "choice_list.h"
 #include "function_dialog.h"
+#include "ui_text.h"
 #include "voice_list.h"
 
 namespace piano {
@@ -20,14 +21,14 @@ constexpr int kHighestNote = 127;
 ScalePage::ScalePage(FunctionDialog &dialog) : dialog_(dialog) {
     regionBox = new QComboBox(this);
     for (int r = 1; r <= kRegions; ++r)
-        regionBox->addItem(QStringLiteral("第%1个八度区").arg(r));
+        regionBox->addItem(UiText::tr("第%1个八度区").arg(r));
     PlaceOnSheet(regionBox, 6, 6, 170, 22);
     noteList = new QListWidget(this);
     for (int n = 0; n < kNoteNameCount; ++n)
         noteList->addItem(QString::fromStdString(NoteNameRow(n)));
     PlaceOnSheet(noteList, 6, 32, 170, 234);
     ShowNotesInFourColumns(noteList);
-    okButton = new QPushButton(QStringLiteral("确定"), this);
+    okButton = new QPushButton(UiText::tr("确定"), this);
     PlaceOnSheet(okButton, 100, 272, 75, 25);
 
     connect(regionBox, &QComboBox::activated, this, &ScalePage::changeRegion);

@@ -5,6 +5,7 @@
 
 #include "choice_list.h"
 #include "function_dialog.h"
+#include "ui_text.h"
 
 namespace piano {
 
@@ -20,7 +21,7 @@ TargetedChoices BuildTargetedChoices(QWidget *page, const QStringList &targets, 
     };
     list->addItems(choices);
     PlaceOnSheet(list, 6, 32, 170, 234);
-    auto *okButton = new QPushButton(QStringLiteral("确定"), page);
+    auto *okButton = new QPushButton(UiText::tr("确定"), page);
     PlaceOnSheet(okButton, 100, 272, 75, 25);
     return {targetBox, list, okButton};
 }

@@ -8,6 +8,7 @@
 #include "choice_list.h"
 #include "function_dialog.h"
 #include "targeted_choices.h"
+#include "ui_text.h"
 #include "voice_list.h"
 
 namespace piano {
@@ -16,18 +17,21 @@ namespace {
 constexpr int kRegions = 5;
 constexpr int kSlotsPerRegion = 12;
 
-const char *const kTargetTexts[] = {"第1个八度区", "第2个八度区", "第3个八度区",  "第4个八度区",
-                                    "第5个八度区", "乐队音色",    "单个通道音色", "合音第一",
-                                    "合音第二",    "伴奏音色"};
+const char *const kTargetTexts[] = {
+    QT_TRANSLATE_NOOP("UiText", "第1个八度区"),  QT_TRANSLATE_NOOP("UiText", "第2个八度区"),
+    QT_TRANSLATE_NOOP("UiText", "第3个八度区"),  QT_TRANSLATE_NOOP("UiText", "第4个八度区"),
+    QT_TRANSLATE_NOOP("UiText", "第5个八度区"),  QT_TRANSLATE_NOOP("UiText", "乐队音色"),
+    QT_TRANSLATE_NOOP("UiText", "单个通道音色"), QT_TRANSLATE_NOOP("UiText", "合音第一"),
+    QT_TRANSLATE_NOOP("UiText", "合音第二"),     QT_TRANSLATE_NOOP("UiText", "伴奏音色")};
 
 }  // namespace
 
 VoicePage::VoicePage(FunctionDialog &dialog) : dialog_(dialog) {
     QStringList targets, voices;
     for (const char *text : kTargetTexts)
-        targets << QString::fromUtf8(text);
+        targets << UiText::tr(text);
     for (int p = 0; p < kVoiceCount; ++p)
-        voices << QString::fromStdString(VoiceListRow(p));
+        voices << ShownVoiceRow(p);
     // For a channel a click also leaves for the channel page.
     const TargetedChoices built = BuildTargetedChoices(
         this, targets, voices, [this] { return target() == kChannel; },

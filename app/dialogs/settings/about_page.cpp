@@ -7,8 +7,9 @@
 #include "dialog_font.h"
 #include "help_page.h"
 #include "program.h"
+#include "ui_text.h"
 
-const char *const AboutPage::kVersionLine = "SonviraV2.20(TM)版";
+const char *const AboutPage::kVersionLine = QT_TRANSLATE_NOOP("UiText", "SonviraV2.20(TM)版");
 
 namespace {
 
@@ -26,18 +27,18 @@ AboutPage::AboutPage(Program &program, QWidget *parent) : QWidget(parent) {
     picture->setPixmap(aboutPicture(program));
     picture->setAlignment(Qt::AlignCenter);
 
-    versionLabel_ = new QLabel(QString::fromUtf8(kVersionLine), this);
+    versionLabel_ = new QLabel(UiText::tr(kVersionLine), this);
     versionLabel_->setObjectName("versionLine");
     versionLabel_->setAlignment(Qt::AlignCenter);
     QFont font = DialogFont(12);
     font.setBold(true);
     versionLabel_->setFont(font);
 
-    auto *blurb = new QLabel(
-        QStringLiteral("电子琴 Piano：用电脑键盘和鼠标演奏，\n播放 MIDI 歌曲，录音并保存。"), this);
+    auto *blurb =
+        new QLabel(UiText::tr("电子琴 Piano：用电脑键盘和鼠标演奏，\n播放 MIDI 歌曲，录音并保存。"), this);
     blurb->setAlignment(Qt::AlignCenter);
 
-    helpButton_ = new QPushButton(QStringLiteral("帮助"), this);
+    helpButton_ = new QPushButton(UiText::tr("帮助"), this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();

@@ -10,9 +10,10 @@
 
 #include "output_devices.h"
 #include "program.h"
+#include "ui_text.h"
 
 DevicePage::DevicePage(Program &program, QWidget *parent) : QWidget(parent), program_(program) {
-    auto *devicesBox = new QGroupBox(QStringLiteral("输出设备"), this);
+    auto *devicesBox = new QGroupBox(UiText::tr("输出设备"), this);
     deviceList_ = new QListWidget(devicesBox);
     deviceList_->setObjectName("deviceList");
     deviceList_->addItems(OutputDevices::rows(program.engine));
@@ -22,7 +23,7 @@ DevicePage::DevicePage(Program &program, QWidget *parent) : QWidget(parent), pro
     nameField_ = new QLineEdit(this);
     nameField_->setReadOnly(true);
 
-    auto *infoBox = new QGroupBox(QStringLiteral("信息"), this);
+    auto *infoBox = new QGroupBox(UiText::tr("信息"), this);
     auto line = [infoBox](const QString &text) {
         auto *label = new QLabel(text, infoBox);
         label->setWordWrap(true);
@@ -35,19 +36,19 @@ DevicePage::DevicePage(Program &program, QWidget *parent) : QWidget(parent), pro
     auto *infoLayout = new QVBoxLayout(infoBox);
     for (QLabel *label : {nameLabel_, typeLabel_, voicesLabel_, notesLabel_})
         infoLayout->addWidget(label);
-    infoLayout->addWidget(line(QStringLiteral("技术参数: 支持音量控制.左右声道控制.")));
+    infoLayout->addWidget(line(UiText::tr("技术参数: 支持音量控制.左右声道控制.")));
     infoLayout->addStretch();
 
     auto *right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("设备名称:"), this));
+    right->addWidget(new QLabel(UiText::tr("设备名称:"), this));
     right->addWidget(nameField_);
     right->addWidget(infoBox, 1);
 
-    auto *inputBox = new QGroupBox(QStringLiteral("MIDI 输入"), this);
+    auto *inputBox = new QGroupBox(UiText::tr("MIDI 输入"), this);
     midiInputList_ = new QComboBox(inputBox);
     midiInputList_->setObjectName("midiInputList");
-    midiInputList_->addItem(QStringLiteral("自动连接所有键盘"));
-    midiInputList_->addItem(QStringLiteral("不使用"));
+    midiInputList_->addItem(UiText::tr("自动连接所有键盘"));
+    midiInputList_->addItem(UiText::tr("不使用"));
     midiInputList_->addItems(MidiInput::sources(program.engine));
     auto *inputLayout = new QVBoxLayout(inputBox);
     inputLayout->addWidget(midiInputList_);
@@ -110,9 +111,8 @@ void DevicePage::showSelectedDevice() {
     nameField_->setText(deviceList_->item(row)->text());
     OutputDevices::Info device;
     const bool known = OutputDevices::info(program_.engine, row - 1, device);
-    nameLabel_->setText(QStringLiteral("名称: ") + (known ? device.name : QString()));
-    typeLabel_->setText(QStringLiteral("类型: ") +
-                        OutputDevices::technologyText(known ? device.technology : 0));
-    voicesLabel_->setText(QStringLiteral("通道数: ") + QString::number(device.voices));
-    notesLabel_->setText(QStringLiteral("复音数: ") + QString::number(device.notes));
+    nameLabel_->setText(UiText::tr("名称: ") + (known ? device.name : QString()));
+    typeLabel_->setText(UiText::tr("类型: ") + OutputDevices::technologyText(known ? device.technology : 0));
+    voicesLabel_->setText(UiText::tr("通道数: ") + QString::number(device.voices));
+    notesLabel_->setText(UiText::tr("复音数: ") + QString::number(device.notes));
 }

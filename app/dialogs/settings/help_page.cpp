@@ -1,15 +1,21 @@
 #include "help_page.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "desktop_launcher.h"
+#include "interface_language.h"
 #include "program.h"
+#include "ui_text.h"
 
 namespace HelpPage {
 
-const char *const kMissingMessage = "没有找到文件Pianohlp.htm,请检查文件是否在Help目录下";
+const char *const kMissingMessage =
+    QT_TRANSLATE_NOOP("UiText", "没有找到文件Pianohlp.htm,请检查文件是否在Help目录下");
 
 namespace {
+constexpr const char *kEnglishPage = "PianoHlp_en.htm";
+
 Opener &opener() {
     // By default through the launcher the menu's other programs start with, so one seam serves both.
     static Opener current = [](const QUrl &url) { return Desktop::launcher().openUrl(url.toLocalFile()); };
@@ -21,10 +27,20 @@ void setOpener(Opener replacement) {
     opener() = std::move(replacement);
 }
 
+namespace {
+// The English page beside the Chinese one, when the interface is English and the page is there.
+QString pageInForce(const Program &p) {
+    const QString chinese = p.state.paths.helpPage;
+    if (InterfaceLanguage::current() != InterfaceLanguage::Language::English) return chinese;
+    const QString english = QFileInfo(chinese).dir().filePath(kEnglishPage);
+    return QFileInfo(english).isFile() ? english : chinese;
+}
+}  // namespace
+
 bool open(Program &p) {
-    const QString page = p.state.paths.helpPage;
+    const QString page = pageInForce(p);
     if (!QFileInfo(page).isFile()) {
-        p.dialogs.messageBox(QString::fromUtf8(kMissingMessage), QStringLiteral("Piano"), 0);
+        p.dialogs.messageBox(UiText::tr(kMissingMessage), QStringLiteral("Piano"), 0);
         return false;
     }
     return opener()(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));

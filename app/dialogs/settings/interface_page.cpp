@@ -5,49 +5,63 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "interface_language.h"
 #include "preview_panel.h"
 #include "program.h"
 #include "skin.h"
 #include "skin_choice.h"
+#include "ui_text.h"
 
-const char *const InterfacePage::kSkinRow = "外观文件(*.skn)";
+const char *const InterfacePage::kSkinRow = QT_TRANSLATE_NOOP("UiText", "外观文件(*.skn)");
 // Skin files are named in capitals on some machines and in small letters on others.
-const char *const InterfacePage::kSkinFilter = "外观文件(*.skn)|*.SKN;*.skn";
-const char *const InterfacePage::kPictureFilter = "界面文件|*.bmp";
+const char *const InterfacePage::kSkinFilter = QT_TRANSLATE_NOOP("UiText", "外观文件(*.skn)|*.SKN;*.skn");
+const char *const InterfacePage::kPictureFilter = QT_TRANSLATE_NOOP("UiText", "界面文件|*.bmp");
 
 InterfacePage::InterfacePage(Program &program, QString folder, QWidget *parent)
     : QWidget(parent), program_(program), folder_(std::move(folder)) {
-    auto *skinGroup = new QGroupBox(QStringLiteral("在这里你获取更改的图片"), this);
+    auto *skinGroup = new QGroupBox(UiText::tr("在这里你获取更改的图片"), this);
     skinBox_ = new QComboBox(skinGroup);
     skinBox_->setEditable(true);
-    skinBox_->addItem(QString::fromUtf8(kSkinRow));
-    browseButton_ = new QPushButton(QStringLiteral("浏览..."), skinGroup);
+    skinBox_->addItem(UiText::tr(kSkinRow));
+    browseButton_ = new QPushButton(UiText::tr("浏览..."), skinGroup);
     auto *skinLayout = new QHBoxLayout(skinGroup);
     skinLayout->addWidget(skinBox_, 1);
     skinLayout->addWidget(browseButton_);
 
     preview_ = new PreviewPanel(this);
 
-    auto *backgroundGroup = new QGroupBox(QStringLiteral("在这里指定一个图片文件做背景"), this);
-    colourButton_ = new QPushButton(QStringLiteral("颜色"), backgroundGroup);
+    auto *backgroundGroup = new QGroupBox(UiText::tr("在这里指定一个图片文件做背景"), this);
+    colourButton_ = new QPushButton(UiText::tr("颜色"), backgroundGroup);
     swatch_ = new QFrame(backgroundGroup);
     swatch_->setFrameShape(QFrame::Box);
     swatch_->setFixedSize(40, 20);
     swatch_->setAutoFillBackground(true);
-    layerButton_ = new QPushButton(QStringLiteral("图层"), backgroundGroup);
+    layerButton_ = new QPushButton(UiText::tr("图层"), backgroundGroup);
     auto *backgroundLayout = new QHBoxLayout(backgroundGroup);
     backgroundLayout->addWidget(colourButton_);
     backgroundLayout->addWidget(swatch_);
     backgroundLayout->addStretch();
     backgroundLayout->addWidget(layerButton_);
 
+    auto *languageGroup = new QGroupBox(UiText::tr("界面语言"), this);
+    languageBox_ = new QComboBox(languageGroup);
+    // Each language is named in itself, so it can be found whichever is in use.
+    languageBox_->addItems({QStringLiteral("中文"), QStringLiteral("English")});
+    languageBox_->setCurrentIndex(InterfaceLanguage::stored(program.settings) ==
+                                  InterfaceLanguage::Language::English);
+    auto *languageLayout = new QHBoxLayout(languageGroup);
+    languageLayout->addWidget(languageBox_);
+    languageLayout->addWidget(new QLabel(UiText::tr("下次启动时生效"), languageGroup), 1);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(skinGroup);
     layout->addWidget(preview_, 0, Qt::AlignHCenter);
     layout->addWidget(backgroundGroup);
+    layout->addWidget(languageGroup);
     layout->addStretch();
 
     connect(skinBox_, &QComboBox::activated, this, [this] { showInstalledBackground(); });
@@ -57,10 +71,10 @@ InterfacePage::InterfacePage(Program &program, QString folder, QWidget *parent)
 }
 
 void InterfacePage::showInstalledBackground() {
-    const QString file = QDir(program_.state.paths.installDir).filePath("Piano.bmp");
+    const QString file = QDir(program_.state.paths.dataDir).filePath("Piano.bmp");
     const QPixmap picture = QFileInfo(file).isFile() ? QPixmap(file) : QPixmap();
     if (picture.isNull())
-        preview_->showCaption(QStringLiteral("默认图片"));
+        preview_->showCaption(UiText::tr("默认图片"));
     else
         preview_->showPicture(picture);
 }
@@ -73,15 +87,14 @@ void InterfacePage::setSwatchColour(int colour) {
 }
 
 void InterfacePage::browse() {
-    if (skinBox_->currentText() == QString::fromUtf8(kSkinRow))
+    if (skinBox_->currentText() == UiText::tr(kSkinRow))
         browseSkinLibrary();
     else
         browsePicture();
 }
 
 void InterfacePage::browseSkinLibrary() {
-    const QStringList chosen =
-        program_.dialogs.openFiles(QDir::currentPath(), QString::fromUtf8(kSkinFilter));
+    const QStringList chosen = program_.dialogs.openFiles(QDir::currentPath(), UiText::tr(kSkinFilter));
     if (!chosen.isEmpty() && QFileInfo(chosen.first()).isFile()) {
         if (!SkinChoice::useSkinLibrary(program_, chosen.first())) return;
     }
@@ -89,8 +102,7 @@ void InterfacePage::browseSkinLibrary() {
 }
 
 void InterfacePage::browsePicture() {
-    const QStringList chosen =
-        program_.dialogs.openFiles(QDir::currentPath(), QString::fromUtf8(kPictureFilter));
+    const QStringList chosen = program_.dialogs.openFiles(QDir::currentPath(), UiText::tr(kPictureFilter));
     if (!chosen.isEmpty()) {
         const QPixmap picture(chosen.first());
         if (!picture.isNull()) preview_->showPicture(picture);
@@ -120,7 +132,6 @@ void InterfacePage::toggleLayer() {
     try {
         Skin::applyPlainPictures(program_, plain == 1 ? 0 : 1);
     } catch (const MissingBitmap &missing) {
-        program_.dialogs.messageBox(QString::fromUtf8(missing.what()), QStringLiteral("错误"),
-                                    NW_MB_ICONERROR);
+        program_.dialogs.messageBox(QString::fromUtf8(missing.what()), UiText::tr("错误"), NW_MB_ICONERROR);
     }
 }

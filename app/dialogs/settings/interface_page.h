@@ -9,7 +9,8 @@ class QPushButton;
 class PreviewPanel;
 struct Program;
 
-// The "界面" page: the skin library, a picture preview, the window colour and the picture layer.
+// The "界面" page: the skin library, a picture preview, the window colour, the picture layer and the
+// interface language.
 class InterfacePage : public QWidget {
     Q_OBJECT
   public:
@@ -29,6 +30,8 @@ class InterfacePage : public QWidget {
     QPushButton *colourButton() const { return colourButton_; }
     QPushButton *layerButton() const { return layerButton_; }
     QFrame *swatch() const { return swatch_; }
+    // "界面语言": 中文 (row 0) or English (row 1), stored at "确定" and applied at the next start.
+    QComboBox *languageBox() const { return languageBox_; }
     PreviewPanel *preview() const { return preview_; }
 
   private:
@@ -48,4 +51,5 @@ class InterfacePage : public QWidget {
     QPushButton *colourButton_;
     QFrame *swatch_;
     QPushButton *layerButton_;
+    QComboBox *languageBox_;
 };

@@ -1,6 +1,8 @@
 #include "output_devices.h"
 
 #include "engine_binding.h"
+#include "engine_texts.h"
+#include "ui_text.h"
 
 namespace OutputDevices {
 
@@ -21,7 +23,7 @@ bool info(const EngineBinding &engine, int deviceId, Info &out) {
     NwDeviceCaps caps{};
     if (engine.outputDeviceCaps(deviceId, &caps) != 1) return false;
     caps.name[sizeof caps.name - 1] = '\0';
-    out.name = QString::fromUtf8(caps.name);
+    out.name = EngineTexts::translate(caps.name);
     out.technology = caps.technology;
     out.voices = caps.voices;
     out.notes = caps.notes;
@@ -31,17 +33,17 @@ bool info(const EngineBinding &engine, int deviceId, Info &out) {
 QString technologyText(int technology) {
     switch (technology) {
         case 1:
-            return QStringLiteral("MIDI硬件端口");
+            return UiText::tr("MIDI硬件端口");
         case 2:
-            return QStringLiteral("音序器");
+            return UiText::tr("音序器");
         case 3:
-            return QStringLiteral("波表子合成器");
+            return UiText::tr("波表子合成器");
         case 4:
-            return QStringLiteral("FM合成器");
+            return UiText::tr("FM合成器");
         case 5:
             return QStringLiteral("Microsoft Midi Mapper");
         default:
-            return QStringLiteral("这是一个错误的设备");
+            return UiText::tr("这是一个错误的设备");
     }
 }
 

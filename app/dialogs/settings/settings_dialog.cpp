@@ -13,10 +13,12 @@
 #include "device_page.h"
 #include "dialog_font.h"
 #include "image_control.h"
+#include "interface_language.h"
 #include "interface_page.h"
 #include "program.h"
 #include "program_files.h"
 #include "skin_choice.h"
+#include "ui_text.h"
 
 namespace {
 constexpr int kWidth = 440;
@@ -25,7 +27,7 @@ constexpr int kHeight = 400;
 
 SettingsDialog::SettingsDialog(Program &program, QWidget *parent)
     : QDialog(parent), program_(program), folder_(QFileInfo(program.settings.path()).absolutePath()) {
-    setWindowTitle(QStringLiteral("设置"));
+    setWindowTitle(UiText::tr("设置"));
     setFixedSize(kWidth, kHeight);
     setFont(DialogFont());
 
@@ -40,13 +42,13 @@ SettingsDialog::SettingsDialog(Program &program, QWidget *parent)
     QDir::setCurrent(folder_);
     interfacePage_ = new InterfacePage(program, folder_, pages_);
     aboutPage_ = new AboutPage(program, pages_);
-    pages_->addTab(devicePage_, QStringLiteral("音序器"));
-    pages_->addTab(interfacePage_, QStringLiteral("界面"));
-    pages_->addTab(aboutPage_, QStringLiteral("关于"));
+    pages_->addTab(devicePage_, UiText::tr("音序器"));
+    pages_->addTab(interfacePage_, UiText::tr("界面"));
+    pages_->addTab(aboutPage_, UiText::tr("关于"));
 
-    defaultsButton_ = new QPushButton(QStringLiteral("默认"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("取消"), this);
-    okButton_ = new QPushButton(QStringLiteral("确定"), this);
+    defaultsButton_ = new QPushButton(UiText::tr("默认"), this);
+    cancelButton_ = new QPushButton(UiText::tr("取消"), this);
+    okButton_ = new QPushButton(UiText::tr("确定"), this);
     okButton_->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
@@ -105,6 +107,9 @@ void SettingsDialog::accept() {
     program_.settings.writeString(SettingsKeys::kMidiInput, input.toSetting());
     program_.state.settings.midiInput = input.toSetting();
     MidiInput::apply(program_.engine, input);
+    InterfaceLanguage::store(program_.settings, interfacePage_->languageBox()->currentIndex() == 1
+                                                    ? InterfaceLanguage::Language::English
+                                                    : InterfaceLanguage::Language::Chinese);
     QDialog::accept();
 }
 

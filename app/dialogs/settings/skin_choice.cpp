@@ -6,10 +6,12 @@
 
 #include "program.h"
 #include "skin.h"
+#include "ui_text.h"
 
 namespace SkinChoice {
 
-const char *const kNotASkinMessage = "\n不是正常的文件格式，请选择附带的外观文件\n";
+const char *const kNotASkinMessage =
+    QT_TRANSLATE_NOOP("UiText", "\n不是正常的文件格式，请选择附带的外观文件\n");
 
 namespace {
 
@@ -33,7 +35,7 @@ void putEnlargedPicturesBack(Program &p) {
 
 bool useSkinLibrary(Program &p, const QString &path) {
     if (!QFileInfo(path).isFile() || !holdsBackground(path)) {
-        p.dialogs.messageBox(QString::fromUtf8(kNotASkinMessage), QStringLiteral("Piano"), NW_MB_ICONWARNING);
+        p.dialogs.messageBox(UiText::tr(kNotASkinMessage), QStringLiteral("Piano"), NW_MB_ICONWARNING);
         return false;
     }
     if (!p.skinLibrary.load(path)) return false;
@@ -46,12 +48,12 @@ void reloadSkinPictures(Program &p) {
         Skin::loadSkin(p);
         if (p.state.enlarged) putEnlargedPicturesBack(p);
     } catch (const MissingBitmap &missing) {
-        p.dialogs.messageBox(QString::fromUtf8(missing.what()), QStringLiteral("错误"), NW_MB_ICONERROR);
+        p.dialogs.messageBox(QString::fromUtf8(missing.what()), UiText::tr("错误"), NW_MB_ICONERROR);
     }
 }
 
 void restoreDefaults(Program &p) {
-    const QString folder = p.state.paths.installDir;
+    const QString folder = p.state.paths.dataDir;
     QDir::setCurrent(folder);
     QStringList present;
     for (const char *name : kLoosePictures)
@@ -59,9 +61,9 @@ void restoreDefaults(Program &p) {
             present << QString::fromUtf8(name);
     // The pictures are the user's own: they are deleted only when the user says so.
     if (!present.isEmpty() &&
-        p.dialogs.messageBox(QStringLiteral("恢复默认外观将删除安装文件夹中你自己的图片:\n%1\n是否删除?")
+        p.dialogs.messageBox(UiText::tr("恢复默认外观将删除安装文件夹中你自己的图片:\n%1\n是否删除?")
                                  .arg(present.join(QStringLiteral(", "))),
-                             QStringLiteral("默认"), NW_MB_YESNO | NW_MB_ICONWARNING) == NW_IDYES) {
+                             UiText::tr("默认"), NW_MB_YESNO | NW_MB_ICONWARNING) == NW_IDYES) {
         for (const QString &name : present)
             QFile::remove(QDir(folder).filePath(name));
     }
@@ -69,7 +71,7 @@ void restoreDefaults(Program &p) {
     p.settings.writeString(SettingsKeys::kDevice, "-1");
     // With RESDPath cleared the shipped skin is the default one; a chosen library would otherwise stay
     // until the next start.
-    const QString shipped = QDir(folder).filePath(kShippedSkin);
+    const QString shipped = QDir(p.state.paths.shippedDir).filePath(kShippedSkin);
     if (QFileInfo(shipped).isFile() && holdsBackground(shipped)) p.skinLibrary.load(shipped);
     reloadSkinPictures(p);
 }
