@@ -111,7 +111,7 @@ void applyStoredSettings(Program &p) {
     c.window->move(left, top);
     Skin::applyFlatButtons(p, ini.readInt(SettingsKeys::kFlatButtons, 1));
     s.controlCode = static_cast<uint8_t>(ini.readInt(SettingsKeys::kAccompController, 7));
-    p.engine.call(MDRV_SET_ACCOMP_CONTROLLER, s.controlCode);
+    p.engine.setAccompController(s.controlCode);
     s.savePlay = ini.readInt(SettingsKeys::kRecordSong, 0) != 0;
     s.saveTkb = ini.readInt(SettingsKeys::kRecordAccomp, 0) != 0;
     Skin::applyPlainPictures(p, ini.readInt(SettingsKeys::kPlainPictures, 1));
@@ -208,7 +208,7 @@ bool runCreate(Program &p) {
 
     c.window->setFixedSize(piano::design::kWindow);
 
-    p.engine.call(MDRV_OPEN, state.settings.deviceId);
+    p.engine.open(state.settings.deviceId);
     state.deviceOpen = true;
     // Input is posted to the window given to MDRV_OPEN: the port opens after it.
     MidiInput::apply(p.engine, MidiInputChoice::fromSetting(state.settings.midiInput));
@@ -289,7 +289,7 @@ bool formShow(Program &p) {
 }
 
 bool askAboutUnsavedTake(Program &p) {
-    if (p.engine.call(MDRV_GET_BUFFER_COUNT) == 0) return true;
+    if (p.engine.bufferCount() == 0) return true;
     const QString caption = UiText::tr("新建");
     const int32_t answer = p.dialogs.messageBox(UiText::tr(kBufferNotSavedMessage), caption,
                                                 DialogService::kYesNoCancel | NW_MB_ICONWARNING);
@@ -300,7 +300,7 @@ bool askAboutUnsavedTake(Program &p) {
         return p.state.takesSaved != savedBefore;
     }
     if (answer == NW_IDNO) {
-        p.engine.call(MDRV_CLEAR_BUFFER);
+        p.engine.clearBuffer();
         return true;
     }
     return false;
@@ -322,7 +322,7 @@ void abandon(Program &p) {
     // Unloading the engine stops its clock; the device is closed first, and before it the input port,
     // whose messages would otherwise be posted to a window that is going.
     MidiInput::apply(p.engine, {MidiInputChoice::Kind::Off, {}});
-    if (p.state.deviceOpen) p.engine.call(MDRV_CLOSE_DEVICE);
+    if (p.state.deviceOpen) p.engine.closeDevice();
     p.state.deviceOpen = false;
     p.engine = EngineBinding{};
     p.engineLibrary.release();

@@ -24,7 +24,7 @@ QString keepUnsavedTake(Program &p, const QDateTime &now) {
                                   asTake ? QStringLiteral(".tkb") : QStringLiteral(".mid"));
     const QString path = QDir(p.state.paths.dataDir).filePath(name);
     const QByteArray local = QFile::encodeName(path);
-    if (p.engine.call(asTake ? MDRV_SAVE_BUFFER_TKB : MDRV_SAVE_BUFFER_MIDI, 0, local.constData()) != 1)
+    if (!(asTake ? p.engine.saveTake(local.constData()) : p.engine.saveMidiFile(local.constData())))
         return {};
     p.settings.writeString(SettingsKeys::kRecoveredTake, path);
     return path;

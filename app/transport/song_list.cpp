@@ -36,11 +36,11 @@ void fillList(Program &p, const QStringList &paths) {
 
 void loadAndStartFile(Program &p, const QString &file) {
     const QByteArray path = file.toUtf8();
-    p.engine.call(MDRV_LOAD_SONG, p.state.settings.deviceId, path.constData());
-    p.controls.songProgress->setMaximum(p.engine.call(MDRV_GET_SONG_LENGTH));
+    p.engine.loadSong(p.state.settings.deviceId, path.constData());
+    p.controls.songProgress->setMaximum(p.engine.songLength());
     // The first notes go out at the song-volume slider's scale, not at whatever the last song left.
-    p.engine.call(MDRV_SET_SONG_VELOCITY, Transport::songVelocityScale(p));
-    p.engine.call(MDRV_START_SONG);
+    p.engine.setSongVelocity(Transport::songVelocityScale(p));
+    p.engine.startSong();
     p.state.refreshChannelsSoon(8);
 }
 

@@ -21,22 +21,22 @@ const char *const kNoRecordingText =
 
 void resumeIfPaused(Program &p) {
     if (p.state.playState != PlayPaused) return;
-    p.engine.call(MDRV_RESUME_SONG);
+    p.engine.resumeSong();
     p.state.playState = PlayPlaying;
 }
 
 void playBuffer(Program &p) {
     ProgramState &s = p.state;
-    if (p.engine.call(MDRV_GET_BUFFER_COUNT) == 0) {
+    if (p.engine.bufferCount() == 0) {
         const QString caption = UiText::tr("没有录音");
         p.dialogs.messageBox(UiText::tr(kNoRecordingText), caption, NW_MB_OK | NW_MB_ICONWARNING);
         return;
     }
     if (s.playState == PlayPlaying) {
-        p.engine.call(MDRV_PAUSE_SONG);
+        p.engine.pauseSong();
         s.playState = PlayPaused;
     }
-    p.engine.call(MDRV_PLAY_BUFFER);
+    p.engine.playBuffer();
     p.controls.songList->setEnabled(false);
     s.recordMode = RecordPlayback;
 }
@@ -44,8 +44,8 @@ void playBuffer(Program &p) {
 void playSong(Program &p) {
     ProgramState &s = p.state;
     if (s.playState == PlayStopped) {
-        p.engine.call(MDRV_SELECT_DEVICE, s.settings.deviceId);
-        p.engine.call(MDRV_START_SONG);
+        p.engine.selectDevice(s.settings.deviceId);
+        p.engine.startSong();
         s.playState = PlayPlaying;
     }
     if (s.playState == PlayFilesChosen) {
@@ -53,7 +53,7 @@ void playSong(Program &p) {
         s.playState = PlayPlaying;
     }
     if (s.playState == PlayPaused) {
-        p.engine.call(MDRV_RESUME_SONG);
+        p.engine.resumeSong();
         s.playState = PlayPlaying;
     }
 }
@@ -87,12 +87,12 @@ void pause(Program &p) {
         resumeIfPaused(p);
         s.recordMode = RecordRecord;
         p.controls.songList->setEnabled(true);
-        p.engine.call(MDRV_STOP_BUFFER);
+        p.engine.stopBuffer();
     } else if (s.playState == PlayPlaying) {
-        p.engine.call(MDRV_PAUSE_SONG);
+        p.engine.pauseSong();
         s.playState = PlayPaused;
     } else if (s.playState == PlayPaused) {
-        p.engine.call(MDRV_RESUME_SONG);
+        p.engine.resumeSong();
         s.playState = PlayPlaying;
     }
     refreshControllers(p);
@@ -102,18 +102,18 @@ void stopOrRecord(Program &p) {
     ProgramState &s = p.state;
     if (s.recordMode != RecordPlay) {
         resumeIfPaused(p);
-        p.engine.call(MDRV_START_RECORDING);
+        p.engine.startRecording();
         p.controls.songList->setEnabled(true);
         s.recordMode = RecordRecord;
         return;
     }
-    p.engine.call(MDRV_STOP_SONG);
+    p.engine.stopSong();
     s.playState = PlayStopped;
     // Song channels get back the controller value the keyboard model holds for them.
     for (int channel = 0; channel < 16; ++channel) {
-        if (p.engine.call(MDRV_GET_CHANNEL_ROLE, channel) != CH_SONG) continue;
-        p.engine.call(MDRV_SEND_CONTROLLER, channel + 256 * p.hooks.channelController(channel) +
-                                                65536 * p.hooks.channelControlValue(channel));
+        if (p.engine.channelRole(channel) != CH_SONG) continue;
+        p.engine.sendController(channel, p.hooks.channelController(channel),
+                                p.hooks.channelControlValue(channel));
     }
     refreshControllers(p);
 }
@@ -129,28 +129,28 @@ void switchMode(Program &p) {
 }
 
 void speedUp(Program &p) {
-    if (songPlays(p)) p.engine.call(MDRV_SPEED_UP);
+    if (songPlays(p)) p.engine.speedUp();
 }
 
 void speedDown(Program &p) {
-    if (songPlays(p)) p.engine.call(MDRV_SPEED_DOWN);
+    if (songPlays(p)) p.engine.speedDown();
 }
 
 void skipForward(Program &p) {
-    if (songPlays(p)) p.engine.call(MDRV_SKIP_FORWARD);
+    if (songPlays(p)) p.engine.skipForward();
 }
 
 void skipBack(Program &p) {
-    if (songPlays(p)) p.engine.call(MDRV_SKIP_BACK);
+    if (songPlays(p)) p.engine.skipBack();
 }
 
 void seek(Program &p, int x, int panelWidth) {
     if (panelWidth <= 0) return;
     // The place clicked, in proportion: a whole-number step per pixel would fall short of the end of a
     // long song and never leave the start of one shorter than the panel is wide.
-    const int64_t length = p.engine.call(MDRV_GET_SONG_LENGTH);
+    const int64_t length = p.engine.songLength();
     const int64_t place = std::clamp<int64_t>(x, 0, panelWidth);
-    p.engine.call(MDRV_SEEK_SONG, int(length * place / panelWidth));
+    p.engine.seekSong(int(length * place / panelWidth));
     p.state.refreshChannelsSoon(5);
 }
 

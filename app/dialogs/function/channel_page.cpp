@@ -116,9 +116,9 @@ void ChannelPage::refreshLabels() {
 void ChannelPage::fillRows() {
     FunctionContext &c = dialog_.context();
     for (int i = 0; i < kChannels; ++i) {
-        const int role = c.call(MDRV_GET_CHANNEL_ROLE, i);
+        const int role = c.engine().channelRole(i);
         if (role == CH_SONG) {
-            const int program = c.call(MDRV_GET_CHANNEL_PROGRAM, i);
+            const int program = c.engine().channelProgram(i);
             c.keys().channelVoice(i) = static_cast<uint8_t>(program);
             setRow(i, voiceText(program), 1);
         } else if (isRole(role)) {
@@ -130,8 +130,8 @@ void ChannelPage::fillRows() {
 void ChannelPage::refreshRows() {
     FunctionContext &c = dialog_.context();
     for (int i = 0; i < kChannels; ++i) {
-        const QString voice = voiceText(c.call(MDRV_GET_CHANNEL_PROGRAM, i));
-        const ChannelRow row = channelRowFor(c.call(MDRV_GET_CHANNEL_ROLE, i), voice);
+        const QString voice = voiceText(c.engine().channelProgram(i));
+        const ChannelRow row = channelRowFor(c.engine().channelRole(i), voice);
         setRow(i, row.text, row.check);
     }
 }
@@ -147,11 +147,11 @@ void ChannelPage::toggleRow(int row, bool checked) {
     if (row < 0 || row >= kChannels) return;
     FunctionContext &c = dialog_.context();
     // The role as the engine has it now: the timer's refresh may have changed it since the rows were filled.
-    const int role = c.call(MDRV_GET_CHANNEL_ROLE, row);
+    const int role = c.engine().channelRole(row);
     if (checked) {
         if (role == CH_MUTED) {
-            setRow(row, voiceText(c.call(MDRV_GET_CHANNEL_PROGRAM, row)), 1);
-            c.call(MDRV_UNMUTE_CHANNEL, row);
+            setRow(row, voiceText(c.engine().channelProgram(row)), 1);
+            c.engine().unmuteChannel(row);
         } else {
             setRow(row, QString(), 0);
             c.program.dialogs.messageBox(UiText::tr("\n这个通道被使用或没必要使用,通常是没有使用或被占用!\n"),
@@ -160,7 +160,7 @@ void ChannelPage::toggleRow(int row, bool checked) {
     } else {
         if (role == CH_SONG) {
             setRow(row, UiText::tr("已经关闭"), 0);
-            c.call(MDRV_MUTE_CHANNEL, row);
+            c.engine().muteChannel(row);
         } else {
             setRow(row, QString(), 0);
         }
@@ -178,7 +178,7 @@ void ChannelPage::doubleClickRow(int row) {
 void ChannelPage::applyProgram(int program) {
     const int row = checkList->currentRow();
     if (row < 0 || row >= kChannels) return;
-    dialog_.context().call(MDRV_SET_CHANNEL_PROGRAM, program * 256 + row);
+    dialog_.context().engine().setChannelProgram(row, program);
     setRow(row, voiceText(program), 1);
 }
 
@@ -201,7 +201,7 @@ void ChannelPage::applyKnob(int x, int y) {
     const int value = x - kKnobMin;
     c.keys().channelControlValue(channel) = static_cast<uint8_t>(value);
     const int controller = c.keys().channelController(channel);
-    c.call(MDRV_SEND_CONTROLLER, value * 65536 + controller * 256 + channel);
+    c.engine().sendController(channel, controller, value);
 }
 
 void ChannelPage::moveKnob(int channel, int value) {

@@ -111,8 +111,7 @@ void ControllerPage::doubleClickRow(int row) {
             clickRow(row);
     }
     if (target() == kAccompEffect)
-        dialog_.context().call(MDRV_SET_ACCOMP_CONTROLLER,
-                               dialog_.context().program.state.settings.controlCode);
+        dialog_.context().engine().setAccompController(dialog_.context().program.state.settings.controlCode);
     dialog_.close();
 }
 

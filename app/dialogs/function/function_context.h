@@ -22,9 +22,6 @@ struct FunctionContext {
 
     KeyboardState &keys() { return performance.state; }
     const EngineBinding &engine() const { return program.engine; }
-    int32_t call(int32_t command, int32_t arg = 0, const char *data = "") const {
-        return program.engine.call(command, arg, data);
-    }
     // The cell marked on the control panel; in the effects mode that is the harmony effect.
     int panelCell() const {
         const ControlPanel &panel = performance.panel;

@@ -163,7 +163,7 @@ void FunctionDialog::preparePage(int functionPage) {
             prepareVoiceOrScale();
             break;
         case kPageBandVoice:
-            voice_->prepareFixed(VoicePage::kBand, context_.call(MDRV_GET_CHANNEL0_PROGRAM));
+            voice_->prepareFixed(VoicePage::kBand, context_.engine().channel0Program());
             showTab(FunctionTab::Voice, FunctionSize::kChoice);
             break;
         case kPageChannels:
@@ -179,7 +179,7 @@ void FunctionDialog::preparePage(int functionPage) {
             showTab(FunctionTab::Scale, FunctionSize::kChoice);
             break;
         case kPageAccompVoice:
-            voice_->prepareFixed(VoicePage::kAccomp, context_.call(MDRV_GET_ACCOMP_PROGRAM));
+            voice_->prepareFixed(VoicePage::kAccomp, context_.engine().accompProgram());
             showTab(FunctionTab::Voice, FunctionSize::kChoice);
             break;
         case kPageChordVoice1:

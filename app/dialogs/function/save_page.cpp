@@ -149,7 +149,7 @@ void SavePage::save() {
     FunctionContext &c = dialog_.context();
     DialogService &dialogs = c.program.dialogs;
     // Nothing recorded: say so before a name is asked for or a file is looked at.
-    if (c.call(MDRV_GET_BUFFER_COUNT) == 0) {
+    if (c.engine().bufferCount() == 0) {
         dialogs.messageBox(UiText::tr("没有发现一个事件，还没有录音不能存储"), UiText::tr("保存文件"),
                            NW_MB_ICONERROR);
         return;
@@ -188,7 +188,9 @@ void SavePage::save() {
     }
     const QByteArray path = QFile::encodeName(name);
     // A failed write has been told by the engine; the page stays open for another name.
-    if (c.call(takeType() ? MDRV_SAVE_BUFFER_TKB : MDRV_SAVE_BUFFER_MIDI, 0, path.constData()) != 1) return;
+    const bool saved =
+        takeType() ? c.engine().saveTake(path.constData()) : c.engine().saveMidiFile(path.constData());
+    if (!saved) return;
     ++c.program.state.takesSaved;
     dialog_.close();
 }

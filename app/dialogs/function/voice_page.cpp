@@ -101,7 +101,7 @@ void VoicePage::clickProgram(int program) {
         for (int slot = t * kSlotsPerRegion + 1; slot <= (t + 1) * kSlotsPerRegion; ++slot)
             c.keys().slotVoice(slot) = static_cast<uint8_t>(program);
     } else if (t == kBand) {
-        c.call(MDRV_SET_SONG_PROGRAM, program);
+        c.engine().setSongProgram(program);
     } else if (t == kChannel) {
         ChannelPage *channels = dialog_.channelPage();
         dialog_.showTab(FunctionTab::Channels, FunctionSize::kChannels);
@@ -110,7 +110,7 @@ void VoicePage::clickProgram(int program) {
     } else if (t == kChord1 || t == kChord2) {
         if (uint8_t *byte = chordVoiceByte(t)) *byte = static_cast<uint8_t>(program);
     } else if (t == kAccomp) {
-        c.call(MDRV_SET_ACCOMP_PROGRAM, program);
+        c.engine().setAccompProgram(program);
     }
 }
 
