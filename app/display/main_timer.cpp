@@ -147,13 +147,13 @@ void engineMessage(Program &p, uint32_t message, uint32_t wparam, uint32_t lpara
     if (message != WM_MDRV_EVENT) return;
     const int channel = lparam & 0x0F;
     switch (wparam) {
-        case 1:
+        case MDRV_EVENT_SENT:
             LevelMeter::noteSent(p.state.display.levelTable, lparam);
             break;
-        case 2:
+        case MDRV_EVENT_SONG_PROGRAM:
             p.hooks.setChannelVoice(channel, p.engine.channelProgram(channel));
             break;
-        case 3: {
+        case MDRV_EVENT_SONG_CONTROLLER: {
             const int controller = (lparam >> 8) & 0xFF;
             const int value = (lparam >> 16) & 0xFF;
             if (controller != p.hooks.channelController(channel)) break;

@@ -117,13 +117,13 @@ void Engine::playSongRecord(EngineEvent &e, Route songRoute) {
     const uint8_t c = status & 0x0F;
     if (isProgramChange(status)) {
         s_.songPrograms[c] = e.data1;
-        post(WM_MDRV_EVENT, 2, packedEvent(e));
+        post(WM_MDRV_EVENT, MDRV_EVENT_SONG_PROGRAM, packedEvent(e));
         if (s_.programMode != PROG_USER) s_.channelPrograms[c] = s_.songPrograms[c];
     }
     if (isController(status)) {
         // Bank select and expression reach the device as controller 3.
         if (e.data1 == 0) e.data1 = 3;
-        post(WM_MDRV_EVENT, 3, packedEvent(e));
+        post(WM_MDRV_EVENT, MDRV_EVENT_SONG_CONTROLLER, packedEvent(e));
         if (e.data1 == 11) e.data1 = 3;
     }
     if (status == 0xFF && e.data1 == 0x51) s_.tempo = e.tempo;

@@ -69,8 +69,9 @@ int32_t Engine::route(Route r, uint8_t status, uint8_t data1, uint8_t data2) {
     uint32_t packed = pack(status, data1, data2);
     if (!isValidShortMessage(packed)) return kSendInvalidData;
     if (records(r)) appendToBuffer(status, data1, data2);
-    if (posts(r)) post(WM_MDRV_EVENT, 1, packed);
-    if (echoes(r) && s_.echo == 1 && status >= 0x80 && status <= 0x9F) post(WM_MDRV_KEYS, 1, packed);
+    if (posts(r)) post(WM_MDRV_EVENT, MDRV_EVENT_SENT, packed);
+    if (echoes(r) && s_.echo == 1 && status >= 0x80 && status <= 0x9F)
+        post(WM_MDRV_KEYS, MDRV_KEYS_NOTE, packed);
     return out_ ? out_->send(packed) : kSendNoDevice;
 }
 

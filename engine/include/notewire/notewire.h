@@ -104,6 +104,11 @@ enum NwMidiStatus {
 #define WM_MDRV_EVENT 1027       /* wparam 1 sent message, 2 song program change, 3 song controller */
 #define WM_MDRV_INPUT 1028       /* wparam 1, lparam a packed channel message from the MIDI input */
 #define MDRV_NOTIFY_RESET 11900
+/* What a WM_MDRV_EVENT reports (its wparam), and a WM_MDRV_KEYS note echo. */
+#define MDRV_EVENT_SENT 1
+#define MDRV_EVENT_SONG_PROGRAM 2
+#define MDRV_EVENT_SONG_CONTROLLER 3
+#define MDRV_KEYS_NOTE 1
 
 /* Channel roles. */
 #define CH_KEYBOARD 0x81
