@@ -155,10 +155,12 @@ TEST_F(Commands, StartSongResetsControllersAndPlaysItsFirstRecord) {
         expected.push_back(0xB0 | c << 8);
     for (int c = 91; c <= 102; ++c)
         expected.push_back(0xB0 | c << 8);
-    expected.push_back(0x643C90);  // the song's first record, in the start's own millisecond
+    // The song's first record, in the start's own millisecond, after its channel's pitch.
+    expected.push_back(0x4000E0);
+    expected.push_back(0x643C90);
     EXPECT_EQ(capture_.messages(), expected);
     // The note-ons are reported (posting sender), the controllers are not.
-    EXPECT_EQ(host_.postsOf(WM_MDRV_EVENT).size(), 18u);
+    EXPECT_EQ(host_.postsOf(WM_MDRV_EVENT).size(), 19u);
 }
 
 TEST_F(Commands, StartSongWithoutADeviceKeepsThePosition) {
