@@ -111,8 +111,7 @@ TEST_F(EnglishInterfaceTest, MainWindowMenuAndDisplayAreEnglish) {
 TEST_F(EnglishInterfaceTest, SettingsDialogIsEnglish) {
     SettingsDialog dialog(program(), window);
     const QStringList texts = shownTexts(&dialog);
-    EXPECT_TRUE(texts.contains(QStringLiteral("QGroupBox title: Interface language")))
-        << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("QLabel text: Language"))) << texts.join('\n').toStdString();
     EXPECT_EQ(chineseIn(texts), QStringList()) << "left in Chinese";
 }
 
