@@ -60,6 +60,7 @@ void installStoredLanguage(QApplication &app) {
 }  // namespace
 
 int main(int argc, char *argv[]) {
+    TerminationSignals::holdUntilHandled();
     PianoApplication app(argc, argv);
     SingleInstance instance;
     if (instance.anotherIsRunning()) return 0;
@@ -72,6 +73,7 @@ int main(int argc, char *argv[]) {
     dialogs.setParent(&window);
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!window.start()) return 0;
+    // A signal held back since the start is let through here and ends the program once its loop runs.
     TerminationSignals terminations;
     QObject::connect(&terminations, &TerminationSignals::terminationRequested, &window,
                      &MainWindow::endOnSignal);

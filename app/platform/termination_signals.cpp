@@ -5,6 +5,8 @@
 #include <QSocketNotifier>
 #include <csignal>
 
+#include <pthread.h>
+
 namespace {
 
 int signalPipe[2] = {-1, -1};
@@ -19,6 +21,14 @@ void onSignal(int) {
     // ends the process should that take too long.
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
     if (::alarm(kSecondsToEnd) != 0) ::alarm(1);  // asked twice: end sooner
+}
+
+sigset_t terminationSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&set, sig);
+    return set;
 }
 
 }  // namespace
@@ -37,6 +47,13 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent) {
     action.sa_flags = SA_RESTART;
     for (int sig : {SIGTERM, SIGINT, SIGHUP})
         sigaction(sig, &action, nullptr);
+    sigset_t held = terminationSet();
+    pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
+}
+
+void TerminationSignals::holdUntilHandled() {
+    sigset_t held = terminationSet();
+    pthread_sigmask(SIG_BLOCK, &held, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {

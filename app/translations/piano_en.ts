@@ -1065,7 +1065,7 @@ play MIDI songs, record and save.</translation>
     </message>
     <message>
         <source>界面语言</source>
-        <translation>Interface language</translation>
+        <translation>Language</translation>
     </message>
     <message>
         <source>下次启动时生效</source>

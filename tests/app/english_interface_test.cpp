@@ -22,6 +22,7 @@
 #include "function_page.h"
 #include "help_page.h"
 #include "interface_language.h"
+#include "interface_page.h"
 #include "program_files.h"
 #include "settings_dialog.h"
 #include "speed_button.h"
@@ -111,8 +112,7 @@ TEST_F(EnglishInterfaceTest, MainWindowMenuAndDisplayAreEnglish) {
 TEST_F(EnglishInterfaceTest, SettingsDialogIsEnglish) {
     SettingsDialog dialog(program(), window);
     const QStringList texts = shownTexts(&dialog);
-    EXPECT_TRUE(texts.contains(QStringLiteral("QGroupBox title: Interface language")))
-        << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("QLabel text: Language"))) << texts.join('\n').toStdString();
     EXPECT_EQ(chineseIn(texts), QStringList()) << "left in Chinese";
 }
 
@@ -183,6 +183,36 @@ TEST_F(EnglishInterfaceTest, HelpOpensTheEnglishPage) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(install.path("Help/PianoHlp.htm")));
     EXPECT_EQ(opened[1], QUrl::fromLocalFile(install.path("Help/PianoHlp_en.htm")));
+}
+
+}  // namespace
+
+namespace {
+
+// The language is chosen on the interface page and kept in the settings file at "OK"; without a stored
+// choice, or with one that is not "en", the interface is Chinese.
+TEST_F(WindowTest, LanguageChoiceIsStoredAtOkAndChineseIsTheDefault) {
+    using InterfaceLanguage::Language;
+    EXPECT_EQ(InterfaceLanguage::stored(program().settings), Language::Chinese);
+    {
+        SettingsDialog dialog(program(), window);
+        EXPECT_EQ(dialog.interfacePage()->languageBox()->currentText(), QStringLiteral("中文"));
+        dialog.interfacePage()->languageBox()->setCurrentIndex(1);
+        dialog.cancelButton()->click();
+    }
+    EXPECT_EQ(InterfaceLanguage::stored(program().settings), Language::Chinese) << "kept at Cancel";
+    {
+        SettingsDialog dialog(program(), window);
+        dialog.interfacePage()->languageBox()->setCurrentIndex(1);
+        dialog.okButton()->click();
+    }
+    EXPECT_TRUE(install.settingsText().contains("Language=en\n")) << install.settingsText().toStdString();
+    EXPECT_EQ(InterfaceLanguage::stored(program().settings), Language::English);
+    SettingsDialog dialog(program(), window);
+    EXPECT_EQ(dialog.interfacePage()->languageBox()->currentText(), QStringLiteral("English"));
+
+    program().settings.writeString(SettingsKeys::kLanguage, "fr");
+    EXPECT_EQ(InterfaceLanguage::stored(program().settings), Language::Chinese);
 }
 
 }  // namespace

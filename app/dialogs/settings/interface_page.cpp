@@ -41,27 +41,28 @@ InterfacePage::InterfacePage(Program &program, QString folder, QWidget *parent)
     swatch_->setFixedSize(40, 20);
     swatch_->setAutoFillBackground(true);
     layerButton_ = new QPushButton(UiText::tr("图层"), backgroundGroup);
-    auto *backgroundLayout = new QHBoxLayout(backgroundGroup);
-    backgroundLayout->addWidget(colourButton_);
-    backgroundLayout->addWidget(swatch_);
-    backgroundLayout->addStretch();
-    backgroundLayout->addWidget(layerButton_);
-
-    auto *languageGroup = new QGroupBox(UiText::tr("界面语言"), this);
-    languageBox_ = new QComboBox(languageGroup);
+    // The page is full: the language choice shares the colour row, between the colour and the layer.
+    languageBox_ = new QComboBox(backgroundGroup);
     // Each language is named in itself, so it can be found whichever is in use.
     languageBox_->addItems({QStringLiteral("中文"), QStringLiteral("English")});
     languageBox_->setCurrentIndex(InterfaceLanguage::stored(program.settings) ==
                                   InterfaceLanguage::Language::English);
-    auto *languageLayout = new QHBoxLayout(languageGroup);
-    languageLayout->addWidget(languageBox_);
-    languageLayout->addWidget(new QLabel(UiText::tr("下次启动时生效"), languageGroup), 1);
+    languageBox_->setToolTip(UiText::tr("下次启动时生效"));
+    auto *languageLabel = new QLabel(UiText::tr("界面语言"), backgroundGroup);
+    languageLabel->setToolTip(languageBox_->toolTip());
+    auto *backgroundLayout = new QHBoxLayout(backgroundGroup);
+    backgroundLayout->addWidget(colourButton_);
+    backgroundLayout->addWidget(swatch_);
+    backgroundLayout->addStretch();
+    backgroundLayout->addWidget(languageLabel);
+    backgroundLayout->addWidget(languageBox_);
+    backgroundLayout->addStretch();
+    backgroundLayout->addWidget(layerButton_);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(skinGroup);
     layout->addWidget(preview_, 0, Qt::AlignHCenter);
     layout->addWidget(backgroundGroup);
-    layout->addWidget(languageGroup);
     layout->addStretch();
 
     connect(skinBox_, &QComboBox::activated, this, [this] { showInstalledBackground(); });
