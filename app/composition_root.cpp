@@ -20,13 +20,45 @@
 #include "transport_wiring.h"
 #include "voice_list.h"
 
-CompositionRoot::CompositionRoot(DialogService &dialogs) : window_(std::make_unique<MainWindow>(dialogs)) {
+// What live playing needs of the program: the display, the dialogs, the menu's volume control and the
+// window's beat lamps. Each is reached when it is called, so the parts made after live playing serve it.
+class LivePlayingPeers final : public piano::PerformanceHost {
+  public:
+    explicit LivePlayingPeers(CompositionRoot &root) : root_(root) {}
+
+    void setDisplayView(int view) override { DisplayView::setView(program(), view); }
+    void openFunctionDialog(int page, bool modal) override {
+        program().hooks.openFunctionDialog(page, modal);
+    }
+    void showMessage(const std::string &text) override {
+        program().dialogs.messageBox(EngineTexts::translate(QString::fromStdString(text)), QString(),
+                                     NW_MB_OK);
+    }
+    void showBeat(int beat) override { root_.livePlaying().showBeat(beat); }
+    bool fileExists(const std::string &path) override {
+        return QFileInfo(QFile::decodeName(path.c_str())).isFile();  // a folder is no pattern
+    }
+    void startVolumeControl() override { ContextMenu::openVolumeControl(program()); }
+    bool functionDialogExists() override { return root_.functionDialog().exists(); }
+    void refillChannelPage() override {
+        if (piano::FunctionDialog *d = root_.functionDialog().dialog()) d->fillChannelRows();
+    }
+    void refreshChannelsSoon(int ticks) override { program().state.refreshChannelsSoon(ticks); }
+
+  private:
+    Program &program() { return root_.program(); }
+    CompositionRoot &root_;
+};
+
+CompositionRoot::CompositionRoot(DialogService &dialogs)
+    : window_(std::make_unique<MainWindow>(dialogs)),
+      livePlayingPeers_(std::make_unique<LivePlayingPeers>(*this)) {
     Program &p = window_->program();
-    livePlaying_ = std::make_unique<piano::PerformanceWiring>(p);
+    livePlaying_ = std::make_unique<piano::PerformanceWiring>(p, *livePlayingPeers_);
     functionDialog_ = std::make_unique<piano::FunctionDialogOpener>(p, performance(), window_.get());
     TransportWiring::wire(p);
     connectParts();
-    const QStringList missing = p.hooks.unfilled() + performance().hooks.unfilled();
+    const QStringList missing = p.hooks.unfilled();
     if (!missing.isEmpty())
         throw std::logic_error("program parts not connected: " + missing.join(", ").toStdString());
 }
@@ -105,24 +137,4 @@ void CompositionRoot::connectParts() {
         perf.state.channelVoice(channel) = uint8_t(program);
     };
     h.setControllerTarget = [&perf](int target) { perf.state.controllerTarget() = uint8_t(target); };
-
-    // What live playing needs of the program.
-    piano::PerformanceHooks &ph = perf.hooks;
-    ph.setDisplayView = [&p](int view) { DisplayView::setView(p, view); };
-    ph.openFunctionDialog = [&p](int page, bool modal) { p.hooks.openFunctionDialog(page, modal); };
-    ph.showMessage = [&p](const std::string &text) {
-        p.dialogs.messageBox(EngineTexts::translate(QString::fromStdString(text)), QString(), NW_MB_OK);
-    };
-    ph.postToWindow = [window](uint32_t message, uint32_t wparam, uint32_t lparam) {
-        QCoreApplication::postEvent(window, new EngineMessageEvent(message, wparam, lparam));
-    };
-    ph.fileExists = [](const std::string &path) {
-        return QFileInfo(QFile::decodeName(path.c_str())).isFile();  // a folder is no pattern
-    };
-    ph.startVolumeControl = [&p] { ContextMenu::openVolumeControl(p); };
-    ph.refreshChannelsSoon = [&p](int ticks) { p.state.refreshChannelsSoon(ticks); };
-    ph.functionDialogExists = [&dialog] { return dialog.exists(); };
-    ph.refillChannelPage = [&dialog] {
-        if (piano::FunctionDialog *d = dialog.dialog()) d->fillChannelRows();
-    };
 }

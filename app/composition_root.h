@@ -3,6 +3,7 @@
 #include <memory>
 
 class DialogService;
+class LivePlayingPeers;
 class MainWindow;
 struct Program;
 
@@ -30,9 +31,11 @@ class CompositionRoot {
     piano::FunctionDialogOpener &functionDialog() { return *functionDialog_; }
 
   private:
+    friend class LivePlayingPeers;
     void connectParts();
 
     std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<LivePlayingPeers> livePlayingPeers_;
     std::unique_ptr<piano::PerformanceWiring> livePlaying_;
     std::unique_ptr<piano::FunctionDialogOpener> functionDialog_;
 };

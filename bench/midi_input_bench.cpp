@@ -82,12 +82,26 @@ void post(void *receiver, uint32_t message, uint32_t, uint32_t lparam) {
         QCoreApplication::postEvent(static_cast<QObject *>(receiver), new Receiver::Message(lparam));
 }
 
+// The program around live playing has nothing to do in this measurement.
+struct QuietPeers final : piano::PerformanceHost {
+    void setDisplayView(int) override {}
+    void openFunctionDialog(int, bool) override {}
+    void showMessage(const std::string &) override {}
+    void showBeat(int) override {}
+    bool fileExists(const std::string &) override { return false; }
+    void startVolumeControl() override {}
+    bool functionDialogExists() override { return false; }
+    void refillChannelPage() override {}
+    void refreshChannelsSoon(int) override {}
+};
+
 // An engine with a timing device, live playing on the default key map, and the input posting to them.
 struct Rig {
+    QuietPeers peers;
     std::unique_ptr<nw::EngineState> storage = std::make_unique<nw::EngineState>();
     nw::Engine engine{*storage, nw::Engine::ClockMode::Manual};
     EngineBinding binding;
-    piano::Performance perf;
+    piano::Performance perf{peers};
     Receiver receiver{perf};
     NwHost toWindow{&receiver, post, nullptr};
     nw::input::MidiInput input;

@@ -21,7 +21,7 @@ void moveCellMarker(Performance &p, int cell) {
 }
 
 bool fileExists(const Performance &p, const std::string &path) {
-    return p.hooks.fileExists && p.hooks.fileExists(path);
+    return p.host.fileExists(path);
 }
 
 std::string fileNamePart(const std::string &path) {
@@ -38,7 +38,7 @@ void restartAccomp(Performance &p, const std::string &path) {
 void chooseAccomp(Performance &p, int cell) {
     if (cell == 0) {
         p.engine->stopAccomp();
-        if (p.hooks.postToWindow) p.hooks.postToWindow(WM_MDRV_ACCOMP_NOTE, kPanelMarkersHidden, 100);
+        p.host.showBeat(kPanelMarkersHidden);
         return;
     }
     std::string &path = p.panel.accompFiles[cell - 1];
@@ -53,13 +53,13 @@ void chooseAccomp(Performance &p, int cell) {
     if (!name.empty() && fileExists(p, alt)) {
         path = alt;
         restartAccomp(p, path);
-    } else if (p.hooks.showMessage) {
-        p.hooks.showMessage(alt + kFileNotFound);
+    } else {
+        p.host.showMessage(alt + kFileNotFound);
     }
 }
 
 void openDialog(Performance &p, int page, bool modal) {
-    if (p.hooks.openFunctionDialog) p.hooks.openFunctionDialog(page, modal);
+    p.host.openFunctionDialog(page, modal);
 }
 
 int valueBarMaximum(const Performance &p) {

@@ -10,7 +10,7 @@ int index(DialogButton b) {
 }
 
 void open(Performance &p, int page) {
-    if (p.hooks.openFunctionDialog) p.hooks.openFunctionDialog(page, false);
+    p.host.openFunctionDialog(page, false);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void SendKeyboardMessage(const Performance &p, int status, int data1, int data2)
 }
 
 void KeyDown(Performance &p, int code, KeyStroke kind) {
-    if (p.hooks.setDisplayView) p.hooks.setDisplayView(kLevelMeterView);
+    p.host.setDisplayView(kLevelMeterView);
     if (code < 0 || code >= kKeyCodeCount) return;
     const int f = p.state.keyFunction(code);
     if (f < kSlotCount) {

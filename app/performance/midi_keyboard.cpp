@@ -49,7 +49,7 @@ void noteOff(Performance &p, int pitch) {
 }
 
 void noteOn(Performance &p, int pitch, int velocity) {
-    if (p.hooks.setDisplayView) p.hooks.setDisplayView(kLevelMeterView);
+    p.host.setDisplayView(kLevelMeterView);
     // A note-on for a note still sounding ends the first one: one note-off must leave nothing behind.
     noteOff(p, pitch);
     MidiNote &note = p.midiNotes[pitch];

@@ -1,7 +1,7 @@
 #pragma once
 // Everything live playing keeps between events: the keyboard model, what is held, the controller
 // buttons, the control panel, the sliders and the layout. One instance lives in the main window;
-// tests build their own. The window supplies the drawing surface and the hooks.
+// tests build their own. The window supplies the drawing surface; the program is its host.
 #include <QStringList>
 #include <array>
 #include <cstdint>
@@ -23,35 +23,23 @@ class KeyCanvas {
     virtual void clearKeyboard() = 0;
 };
 
-// What live playing needs from the rest of the program; the composition root fills every one.
-struct PerformanceHooks {
-    std::function<void(int view)> setDisplayView;
+// What live playing needs from the rest of the program, given to it when it is made.
+class PerformanceHost {
+  public:
+    virtual ~PerformanceHost() = default;
+    virtual void setDisplayView(int view) = 0;
     // The one way to open the function dialog on a page; modal dialogs return when closed.
-    std::function<void(int functionPage, bool modal)> openFunctionDialog;
-    std::function<void(const std::string &text)> showMessage;
-    std::function<void(uint32_t message, uint32_t wparam, uint32_t lparam)> postToWindow;
+    virtual void openFunctionDialog(int functionPage, bool modal) = 0;
+    virtual void showMessage(const std::string &text) = 0;
+    // The accompaniment's beat lamps and panel markers: beat 1..4, or kPanelMarkersHidden.
+    virtual void showBeat(int beat) = 0;
     // True for an existing file; false for a folder.
-    std::function<bool(const std::string &path)> fileExists;
-    std::function<void()> startVolumeControl;
-    std::function<bool()> functionDialogExists;
-    std::function<void()> refillChannelPage;
+    virtual bool fileExists(const std::string &path) = 0;
+    virtual void startVolumeControl() = 0;
+    virtual bool functionDialogExists() = 0;
+    virtual void refillChannelPage() = 0;
     // The function dialog's channel rows are refreshed this many main-timer ticks from now.
-    std::function<void(int ticksFromNow)> refreshChannelsSoon;
-
-    // The hooks nobody filled (by name).
-    QStringList unfilled() const {
-        QStringList out;
-        if (!setDisplayView) out << "setDisplayView";
-        if (!openFunctionDialog) out << "openFunctionDialog";
-        if (!showMessage) out << "showMessage";
-        if (!postToWindow) out << "postToWindow";
-        if (!fileExists) out << "fileExists";
-        if (!startVolumeControl) out << "startVolumeControl";
-        if (!functionDialogExists) out << "functionDialogExists";
-        if (!refillChannelPage) out << "refillChannelPage";
-        if (!refreshChannelsSoon) out << "refreshChannelsSoon";
-        return out;
-    }
+    virtual void refreshChannelsSoon(int ticksFromNow) = 0;
 };
 
 constexpr int kNoMouseSlot = 62;  // no slot under the mouse: releases nothing
@@ -128,6 +116,11 @@ struct DialogButtonState {
 inline const EngineBinding kNoEngine{};
 
 struct Performance {
+    explicit Performance(PerformanceHost &peers) : host(peers) {}
+    Performance(const Performance &) = delete;
+    Performance &operator=(const Performance &) = delete;
+
+    PerformanceHost &host;
     // The program's binding, read at each call, so an engine bound (or rebound) later is the one used.
     const EngineBinding *engine = &kNoEngine;
     KeyboardState state;
@@ -148,7 +141,6 @@ struct Performance {
     Sliders sliders;
     DialogButtonState dialogButtons;
     KeyCanvas *canvas = nullptr;
-    PerformanceHooks hooks;
 };
 
 }  // namespace piano

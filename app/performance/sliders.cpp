@@ -53,11 +53,11 @@ void SliderPress(Performance &p, SliderId id, MouseButton button, int position) 
         return;
     }
     if (id == SliderId::Volume) {
-        if (p.hooks.startVolumeControl) p.hooks.startVolumeControl();
+        p.host.startVolumeControl();
     } else if (id == SliderId::AccompController) {
         p.state.controllerTarget() = kControllerTargetAccomp;
         p.engine->useUserPrograms();
-        if (p.hooks.openFunctionDialog) p.hooks.openFunctionDialog(kControllerPage, false);
+        p.host.openFunctionDialog(kControllerPage, false);
     }
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr int kChannelRefreshDelayTicks = 3;
 
 void refreshChannelsSoon(Performance &p) {
-    if (p.hooks.refreshChannelsSoon) p.hooks.refreshChannelsSoon(kChannelRefreshDelayTicks);
+    p.host.refreshChannelsSoon(kChannelRefreshDelayTicks);
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ void ClickSongButton(Performance &p, SongButton button) {
             break;
         case SongButton::RestorePrograms:
             p.engine->restoreSongPrograms();
-            if (p.hooks.functionDialogExists && p.hooks.functionDialogExists()) {
+            if (p.host.functionDialogExists()) {
                 p.engine->restoreSongPrograms();
-                if (p.hooks.refillChannelPage) p.hooks.refillChannelPage();
+                p.host.refillChannelPage();
             }
             break;
     }

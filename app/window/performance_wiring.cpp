@@ -60,7 +60,8 @@ void KeyOverlay::clearKeyboard() {
     program_.controls.litKeys->update();
 }
 
-PerformanceWiring::PerformanceWiring(Program &program) : program_(program), overlay_(program_) {
+PerformanceWiring::PerformanceWiring(Program &program, PerformanceHost &host)
+    : program_(program), perf_(host), overlay_(program_) {
     perf_.engine = &program_.engine;
     perf_.canvas = &overlay_;
     connectControls();

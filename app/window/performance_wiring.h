@@ -29,7 +29,7 @@ class KeyOverlay : public KeyCanvas {
 class PerformanceWiring : public QObject {
   public:
     // Before the window's start-up, which already calls into live playing.
-    explicit PerformanceWiring(Program &program);
+    PerformanceWiring(Program &program, PerformanceHost &host);
     ~PerformanceWiring() override;
 
     Performance &performance() { return perf_; }

@@ -16,6 +16,7 @@
 #include "function_dialog_opener.h"
 #include "live_settings.h"
 #include "scripted_dialogs.h"
+#include "scripted_host.h"
 
 namespace piano::test {
 
@@ -61,7 +62,8 @@ class DialogTest : public ::testing::Test {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     Program program{dialogs};
-    Performance performance;
+    ScriptedHost peers;
+    Performance performance{peers};
     FakeEngine engine;
     std::unique_ptr<FunctionDialogOpener> opener;
 };

@@ -7,6 +7,7 @@
 #include "channel_page.h"
 #include "dialog_fixture.h"
 #include "save_page.h"
+#include "scripted_host.h"
 
 using namespace piano;
 
@@ -35,7 +36,8 @@ int main(int argc, char **argv) {
     fillChannels(engine);
     engine.channel0Program = engine.accompProgram = engine.bufferCount = 1;
     engine.bind(program.engine);
-    Performance performance;
+    piano::test::ScriptedHost peers;
+    Performance performance(peers);
     performance.state.installDefaultMap();
     for (int i = 0; i < 16; ++i) {
         const uint8_t controllers[] = {91, 7, 94};  // 94 has the longest name

@@ -28,12 +28,10 @@ class ControlPanelTest : public ::testing::Test {
     std::vector<std::string> messages;
     std::set<std::string> files;
     void SetUp() override {
-        p.hooks.openFunctionDialog = [this](int page, bool modal) { opened.push_back({page, modal}); };
-        p.hooks.showMessage = [this](const std::string &t) { messages.push_back(t); };
-        p.hooks.fileExists = [this](const std::string &f) { return files.count(f) > 0; };
-        p.hooks.postToWindow = [](uint32_t m, uint32_t w, uint32_t l) {
-            calls().push_back({'P', static_cast<int>(m), static_cast<int>(w), static_cast<int>(l), ""});
-        };
+        p.peers.onOpenFunctionDialog = [this](int page, bool modal) { opened.push_back({page, modal}); };
+        p.peers.onShowMessage = [this](const std::string &t) { messages.push_back(t); };
+        p.peers.onFileExists = [this](const std::string &f) { return files.count(f) > 0; };
+        p.peers.onShowBeat = [](int beat) { calls().push_back({'B', beat, 0, 0, ""}); };
     }
 };
 
@@ -117,7 +115,7 @@ TEST_F(ControlPanelTest, AccompanimentCellsStopLoadAndStart) {
     EXPECT_EQ(messages.back(), "/opt/piano/伴奏/  文件没有找到。");
     EXPECT_EQ(p.panel.accompFiles[3], "");
     ClickPanel(p, 1, 1);  // cell 0 stops and darkens the beat lamps
-    EXPECT_THAT(calls(), ElementsAre(command(MDRV_STOP_ACCOMP), Call{'P', WM_MDRV_ACCOMP_NOTE, 5, 100, ""}));
+    EXPECT_THAT(calls(), ElementsAre(command(MDRV_STOP_ACCOMP), Call{'B', kPanelMarkersHidden, 0, 0, ""}));
 }
 
 TEST_F(ControlPanelTest, DoubleClickOpensThePageOfTheMode) {
@@ -213,9 +211,9 @@ TEST_F(ControlPanelTest, DialogButtonsActOnlyOnAReleaseInside) {
 TEST_F(ControlPanelTest, SongButtonsSendTheirCommands) {
     int tick = 0, refills = 0;
     bool dialog = false;
-    p.hooks.refreshChannelsSoon = [&](int t) { tick = t; };
-    p.hooks.functionDialogExists = [&] { return dialog; };
-    p.hooks.refillChannelPage = [&] { ++refills; };
+    p.peers.onRefreshChannelsSoon = [&](int t) { tick = t; };
+    p.peers.onFunctionDialogExists = [&] { return dialog; };
+    p.peers.onRefillChannelPage = [&] { ++refills; };
     for (SongButton b :
          {SongButton::BendDown, SongButton::BendUp, SongButton::ResetBend, SongButton::ResetSpeed})
         ClickSongButton(p, b);

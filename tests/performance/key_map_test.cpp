@@ -68,7 +68,7 @@ TEST_F(KeyMapTest, ReleaseWithoutPressStillSendsTheRelease) {
 
 TEST_F(KeyMapTest, CodesFrom250PlayNothingButShowTheLevelMeter) {
     int view = 0;
-    p.hooks.setDisplayView = [&](int v) { view = v; };
+    p.peers.onSetDisplayView = [&](int v) { view = v; };
     for (int code : {250, 255, 300}) {
         KeyDown(p, code);
         KeyUp(p, code);

@@ -1,11 +1,13 @@
 #pragma once
 // The stand-in engine as the live-playing tests read it, and a canvas that records every key picture
 // drawn.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fake_engine.h"
 #include "performance.h"
+#include "scripted_host.h"
 
 namespace piano::test {
 
@@ -39,12 +41,17 @@ class RecordingCanvas : public KeyCanvas {
     void clearKeyboard() override { drawn.push_back({0, 0}); }
 };
 
+// The scripted host, made before the performance that is given it.
+struct ScriptedHostHolder {
+    ScriptedHost peers;
+};
+
 // A performance wired to the recorders, with the controller values already sent.
-struct RecordingPerformance : Performance {
+struct RecordingPerformance : ScriptedHostHolder, Performance {
     FakeEngine fakeEngine;
     EngineBinding binding;
     RecordingCanvas recordingCanvas;
-    RecordingPerformance() {
+    RecordingPerformance() : Performance(peers) {
         fakeEngine.bind(binding);
         engine = &binding;
         canvas = &recordingCanvas;

@@ -116,8 +116,8 @@ TEST(SliderGestures, OtherButtonsOpenTheVolumeControlAndTheControllerPage) {
     RecordingPerformance p;
     int volumeControls = 0;
     std::vector<int> pages;
-    p.hooks.startVolumeControl = [&] { ++volumeControls; };
-    p.hooks.openFunctionDialog = [&](int page, bool modal) { pages.push_back(modal ? -page : page); };
+    p.peers.onStartVolumeControl = [&] { ++volumeControls; };
+    p.peers.onOpenFunctionDialog = [&](int page, bool modal) { pages.push_back(modal ? -page : page); };
 
     SliderPress(p, SliderId::Volume, MouseButton::Right, 30);
     EXPECT_EQ(volumeControls, 1);

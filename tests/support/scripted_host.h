@@ -1,0 +1,48 @@
+#pragma once
+// Live playing's host for tests: every call does what the test scripted.
+#include <functional>
+#include <string>
+
+#include "performance.h"
+
+namespace piano::test {
+
+// The program as live playing sees it, scripted by each test: what a test leaves unscripted does
+// nothing and answers no.
+struct ScriptedHost : PerformanceHost {
+    std::function<void(int)> onSetDisplayView;
+    std::function<void(int, bool)> onOpenFunctionDialog;
+    std::function<void(const std::string &)> onShowMessage;
+    std::function<void(int)> onShowBeat;
+    std::function<bool(const std::string &)> onFileExists;
+    std::function<void()> onStartVolumeControl;
+    std::function<bool()> onFunctionDialogExists;
+    std::function<void()> onRefillChannelPage;
+    std::function<void(int)> onRefreshChannelsSoon;
+
+    void setDisplayView(int view) override {
+        if (onSetDisplayView) onSetDisplayView(view);
+    }
+    void openFunctionDialog(int page, bool modal) override {
+        if (onOpenFunctionDialog) onOpenFunctionDialog(page, modal);
+    }
+    void showMessage(const std::string &text) override {
+        if (onShowMessage) onShowMessage(text);
+    }
+    void showBeat(int beat) override {
+        if (onShowBeat) onShowBeat(beat);
+    }
+    bool fileExists(const std::string &path) override { return onFileExists && onFileExists(path); }
+    void startVolumeControl() override {
+        if (onStartVolumeControl) onStartVolumeControl();
+    }
+    bool functionDialogExists() override { return onFunctionDialogExists && onFunctionDialogExists(); }
+    void refillChannelPage() override {
+        if (onRefillChannelPage) onRefillChannelPage();
+    }
+    void refreshChannelsSoon(int ticks) override {
+        if (onRefreshChannelsSoon) onRefreshChannelsSoon(ticks);
+    }
+};
+
+}  // namespace piano::test
