@@ -1,5 +1,6 @@
 // A PulseAudio server of the test's own: a null sink named "out" whose monitor can be recorded, in a
-// private runtime folder, started by the constructor and stopped by the destructor.
+// private runtime folder, started by the constructor and stopped by the destructor. A test may kill it
+// and start it again in between, at the same address.
 #pragma once
 
 #include <sys/types.h>
@@ -18,6 +19,10 @@ class PulseServer {
 
     // The server answers on its socket.
     bool running() const { return running_; }
+    // Kills the server at once, as a crash would.
+    void kill();
+    // Starts it (again); true once it answers.
+    bool start();
     // The server's address, as PULSE_SERVER takes it.
     std::string address() const;
 

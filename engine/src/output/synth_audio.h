@@ -1,0 +1,45 @@
+// The built-in synthesizer's audio path: the sound server's driver thread calls render() for every
+// period. Silence costs nothing: while nothing sounds the synthesizer is not run and the period is
+// written as zeros. What is rendered passes the limiter. The frames asked for are counted, so a watcher
+// can tell a stream that plays (asking in real time) from one that stopped being served or that races
+// (a driver whose writes fail at once asks again at once).
+#pragma once
+
+#include <fluidsynth.h>
+
+#include <atomic>
+#include <cstdint>
+
+#include "limiter.h"
+#include "quiet_gate.h"
+
+namespace nw::output {
+
+class SynthAudio {
+  public:
+    SynthAudio(fluid_synth_t *synth, float sampleRate);
+
+    // Something was sent to the synthesizer: the next period runs it. Never blocks.
+    void wake() { woken_.store(true, std::memory_order_release); }
+
+    // Renders one period into two (left, right) buffers; called by one thread at a time.
+    int render(int frames, int outputs, float *out[]);
+
+    // Counts the frames asked for so far.
+    uint64_t frames() const { return frames_.load(std::memory_order_acquire); }
+    // The synthesizer ran in the last period.
+    bool running() const { return running_.load(std::memory_order_relaxed); }
+
+    // fluid_audio_func_t for new_fluid_audio_driver2, `data` being a SynthAudio.
+    static int callback(void *data, int frames, int nfx, float *fx[], int outputs, float *out[]);
+
+  private:
+    fluid_synth_t *synth_;
+    Limiter limiter_;
+    QuietGate gate_;
+    std::atomic<bool> woken_{true};
+    std::atomic<bool> running_{true};
+    std::atomic<uint64_t> frames_{0};
+};
+
+}  // namespace nw::output
