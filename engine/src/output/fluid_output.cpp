@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "output.h"
+#include "pulse_stream.h"
 #include "synth_audio.h"
 #include "synth_player.h"
 
@@ -37,9 +38,15 @@ constexpr int kPolyphony = 256;
 // How long opening waits for the audio output to start; a slower one comes up behind the open device.
 constexpr auto kAudioStartWait = std::chrono::milliseconds(200);
 constexpr double kSampleRate = 48000.0;
+constexpr int kPeriodFrames = 128;
+constexpr int kPeriods = 2;
 // A stream not served for this long is gone: a working one is called every few milliseconds, and one
 // that misses even 100 ms is heard to break up.
 constexpr auto kStreamStall = std::chrono::milliseconds(300);
+// A new stream's first writes may wait on the server while it settles the stream's latency: it is
+// given longer, until it has played its first quarter of a second.
+constexpr auto kNewStreamStall = std::chrono::seconds(3);
+constexpr uint64_t kSettledFrames = uint64_t(kSampleRate / 4);
 constexpr auto kRetryEvery = std::chrono::seconds(1);
 // A stream asking for more than twice real time (beyond a start's first fill) is not being played.
 constexpr double kRacing = 2.0;
@@ -79,6 +86,14 @@ double gainForVolume(uint32_t volume) {
 // Until the program sets the volume, the synthesizer plays at the program's default.
 constexpr uint32_t kInitialVolume = 45000;
 
+// One sound output: the program's own PulseAudio stream, or one of FluidSynth's drivers.
+struct Output {
+    std::unique_ptr<PulseStream> pulse;
+    std::unique_ptr<fluid_audio_driver_t, void (*)(fluid_audio_driver_t *)> fluid{nullptr,
+                                                                                  delete_fluid_audio_driver};
+    bool running() const { return pulse || fluid; }
+};
+
 class Synth {
   public:
     ~Synth() {
@@ -90,7 +105,7 @@ class Synth {
             keeperWake_.notify_all();
         }
         if (keeper_.joinable()) keeper_.join();
-        if (driver_) delete_fluid_audio_driver(driver_);
+        output_ = {};
         if (synth_) delete_fluid_synth(synth_);
         if (settings_) delete_fluid_settings(settings_);
     }
@@ -152,8 +167,8 @@ class Synth {
         fluid_settings_setnum(settings_, "synth.gain", gainForVolume(kInitialVolume));
         fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
         // Small periods so a key sounds within a few milliseconds.
-        fluid_settings_setint(settings_, "audio.period-size", 128);
-        fluid_settings_setint(settings_, "audio.periods", 2);
+        fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+        fluid_settings_setint(settings_, "audio.periods", kPeriods);
         fluid_settings_setint(settings_, "audio.pulseaudio.adjust-latency", 0);
         synth_ = new_fluid_synth(settings_);
         if (synth_) path_ = std::make_unique<SynthAudio>(synth_, float(kSampleRate));
@@ -177,15 +192,16 @@ class Synth {
         std::string fileName = "";
         if (const char *file = std::getenv("NOTEWIRE_AUDIO_FILE")) fileName = file;
         audioStarter_ = std::thread([this, driverName, fileName] {
-            fluid_audio_driver_t *driver = openDriver(driverName, fileName);
+            Output output = openOutput(driverName, fileName);
             std::lock_guard<std::mutex> guard(mutex_);
-            driver_ = driver;
-            audio_ = driver ? Stage::Done : Stage::Failed;
-            if (driver) told_.clear();
-            if (driver && usesAudioPath(driverName) && !keeper_.joinable())
+            const bool started = output.running();
+            output_ = std::move(output);
+            audio_ = started ? Stage::Done : Stage::Failed;
+            if (started) told_.clear();
+            if (started && usesAudioPath(driverName) && !keeper_.joinable())
                 keeper_ = std::thread([this] { keep(); });
             // A failure within the wait fails the open, which the engine tells as a device failure.
-            if (!driver && tellLateAudioFailure_) keepFailure(kNoAudio);
+            if (!started && tellLateAudioFailure_) keepFailure(kNoAudio);
             settled_.notify_all();
         });
         if (!settled_.wait_for(lock, kAudioStartWait, [this] { return audio_ != Stage::Busy; }))
@@ -197,17 +213,26 @@ class Synth {
     static bool usesAudioPath(const std::string &driver) { return driver != "file"; }
 
     // Runs on the starter thread, later on the keeper; the settings are touched by no one else meanwhile.
-    fluid_audio_driver_t *openDriver(const std::string &chosen, const std::string &file) {
+    // PulseAudio (and PipeWire through its PulseAudio service) is the program's own stream, which can
+    // rest; the others are FluidSynth's drivers calling the audio path.
+    Output openOutput(const std::string &chosen, const std::string &file) {
         if (!file.empty()) fluid_settings_setstr(settings_, "audio.file.name", file.c_str());
-        auto tryDriver = [this](const char *name) {
-            fluid_settings_setstr(settings_, "audio.driver", name);
-            if (!usesAudioPath(name)) return new_fluid_audio_driver(settings_, synth_);
-            return new_fluid_audio_driver2(settings_, SynthAudio::callback, path_.get());
+        auto tryDriver = [this](const std::string &name) {
+            Output output;
+            if (name == "pulseaudio") {
+                output.pulse = PulseStream::open(*path_, kPeriodFrames);
+                return output;
+            }
+            fluid_settings_setstr(settings_, "audio.driver", name.c_str());
+            output.fluid.reset(usesAudioPath(name)
+                                   ? new_fluid_audio_driver2(settings_, SynthAudio::callback, path_.get())
+                                   : new_fluid_audio_driver(settings_, synth_));
+            return output;
         };
-        if (!chosen.empty()) return tryDriver(chosen.c_str());
+        if (!chosen.empty()) return tryDriver(chosen);
         for (const char *name : {"pipewire", "pulseaudio", "alsa"})
-            if (fluid_audio_driver_t *driver = tryDriver(name)) return driver;
-        return nullptr;
+            if (Output output = tryDriver(name); output.running()) return output;
+        return {};
     }
 
     // Watches the stream while the synthesizer lives. The engine never waits for any of this: the
@@ -216,7 +241,7 @@ class Synth {
         using Clock = std::chrono::steady_clock;
         std::unique_lock<std::mutex> lock(mutex_);
         const std::string chosen = audioDriverName_;
-        uint64_t framesSeen = path_->frames();
+        uint64_t framesSeen = path_->frames(), streamFrom = framesSeen;
         Clock::time_point lastServed = Clock::now(), lastLook = lastServed, standInFrom{}, nextTry{};
         bool lost = false;
         while (!stopping_) {
@@ -224,30 +249,33 @@ class Synth {
             if (stopping_) break;
             const Clock::time_point now = Clock::now();
             if (!lost) {
+                // The program's own stream tells when it fails; FluidSynth's drivers are watched.
+                const bool failed = output_.pulse && output_.pulse->failed();
                 const uint64_t frames = path_->frames();
                 const double looked = std::chrono::duration<double>(now - lastLook).count();
-                const bool races =
-                    double(frames - framesSeen) > kRacing * looked * kSampleRate + kRacingSlack;
+                const bool races = !output_.pulse && double(frames - framesSeen) >
+                                                         kRacing * looked * kSampleRate + kRacingSlack;
                 lastLook = now;
                 // A SoundFont load holds the synthesizer, and with it the stream, for a moment.
-                if (!races && (frames != framesSeen || font_ == Stage::Busy)) {
+                if (!failed && !races && (output_.pulse || frames != framesSeen || font_ == Stage::Busy)) {
                     framesSeen = frames;
                     lastServed = now;
                     continue;
                 }
-                if (!races && now - lastServed < kStreamStall) continue;
-                // A stream the server stopped serving is replaced at once. That is all it takes when
-                // only the stream went (killed, or stuck as a PulseAudio stream can be when a recorder
-                // first taps the sink), and the user, who heard a moment's gap, is not troubled with it.
-                fluid_audio_driver_t *dead = driver_;
-                driver_ = nullptr;
+                const bool settled = frames - streamFrom >= kSettledFrames;
+                if (!failed && !races && now - lastServed < (settled ? kStreamStall : kNewStreamStall))
+                    continue;
+                // A stream that failed or that the server stopped serving is replaced at once. That is
+                // all it takes when only the stream went (killed by the user or the server), and the
+                // user, who heard a moment's gap, is not troubled with it.
+                Output dead = std::move(output_);
                 lock.unlock();
-                if (dead) delete_fluid_audio_driver(dead);
-                fluid_audio_driver_t *replaced = openDriver(chosen, "");
+                dead = {};
+                Output replaced = openOutput(chosen, "");
                 lock.lock();
-                if (replaced) {
-                    driver_ = replaced;
-                    framesSeen = path_->frames();
+                if (replaced.running()) {
+                    output_ = std::move(replaced);
+                    framesSeen = streamFrom = path_->frames();
                     lastServed = lastLook = Clock::now();
                     continue;
                 }
@@ -268,12 +296,12 @@ class Synth {
             if (now < nextTry) continue;
             nextTry = now + kRetryEvery;
             lock.unlock();
-            fluid_audio_driver_t *driver = openDriver(chosen, "");
+            Output output = openOutput(chosen, "");
             lock.lock();
-            if (!driver) continue;
-            driver_ = driver;
+            if (!output.running()) continue;
+            output_ = std::move(output);
             lost = false;
-            framesSeen = path_->frames();
+            framesSeen = streamFrom = path_->frames();
             lastServed = lastLook = Clock::now();
             std::fprintf(stderr, "notewire: the sound output is back\n");
             change_ = NW_OUTPUT_BACK;
@@ -338,7 +366,7 @@ class Synth {
     std::string told_;    // the failure told last, not told again until something succeeds
     fluid_settings_t *settings_ = nullptr;
     fluid_synth_t *synth_ = nullptr;
-    fluid_audio_driver_t *driver_ = nullptr;
+    Output output_;
     std::unique_ptr<SynthAudio> path_;  // what the driver calls each period
     std::string audioDriverName_;       // as NOTEWIRE_AUDIO_DRIVER chose it, or "" for the first that works
     std::thread keeper_;

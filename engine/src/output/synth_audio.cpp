@@ -1,5 +1,8 @@
 #include "synth_audio.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -21,14 +24,34 @@ float peakOf(const float *left, const float *right, int frames) {
 }  // namespace
 
 SynthAudio::SynthAudio(fluid_synth_t *synth, float sampleRate)
-    : synth_(synth), limiter_(sampleRate), gate_(uint32_t(kQuietSecondsBeforeSleep * sampleRate)) {}
+    : synth_(synth),
+      limiter_(sampleRate),
+      gate_(uint32_t(kQuietSecondsBeforeSleep * sampleRate)),
+      wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+SynthAudio::~SynthAudio() {
+    if (wakeFd_ >= 0) close(wakeFd_);
+}
+
+void SynthAudio::wake() {
+    woken_.store(true);
+    if (resting_.load() && wakeFd_ >= 0) {
+        const uint64_t one = 1;
+        (void)!write(wakeFd_, &one, sizeof one);
+    }
+}
 
 int SynthAudio::render(int frames, int outputs, float *out[]) {
     if (outputs < 2 || frames <= 0) return FLUID_FAILED;
     frames_.fetch_add(uint64_t(frames), std::memory_order_release);
     float *left = out[0], *right = out[1];
-    const bool runs = gate_.runs(woken_.exchange(false, std::memory_order_acq_rel));
-    running_.store(runs, std::memory_order_relaxed);
+    bool runs = gate_.runs(woken_.exchange(false));
+    if (!runs && !resting_.load()) {
+        resting_.store(true);
+        // A wake that came while the rest began is not lost: it is seen here, or it saw the rest.
+        if (woken_.exchange(false)) runs = gate_.runs(true);
+    }
+    if (runs) resting_.store(false);
     if (!runs) {
         std::memset(left, 0, sizeof(float) * size_t(frames));
         std::memset(right, 0, sizeof(float) * size_t(frames));
