@@ -5,14 +5,18 @@
 //            (128 frames at 48 kHz, two periods), as the engine played before
 // Each runs in a child process that plays one note, lets it and its reverb die away for 3 s and then
 // idles; the benchmark reads the child's (and each of its threads') and the server's CPU time from
-// /proc. It also prints the server's view of each stream's latency.
+// /proc. It also prints the server's view of each stream's latency, and then times five notes, each
+// struck after seconds of silence, from the note-on to its sound arriving from the sink's monitor (a
+// recorder with 2 ms fragments: the same for both, so the difference is the audio path's).
 #include <dlfcn.h>
 #include <fluidsynth.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "notewire/notewire.h"
 #include "pulse_server.h"
@@ -28,6 +33,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr auto kMeasure = 10s;
 constexpr const char *kSoundFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
@@ -63,30 +69,40 @@ std::map<std::string, std::pair<std::string, double>> threads(pid_t pid) {
     return result;
 }
 
-[[noreturn]] void idleForever(int ready) {
+// What a child process plays: strike(true) strikes middle C, strike(false) releases it.
+using Strike = void (*)(bool);
+
+// Tells the parent it is ready, then strikes a note for every byte the parent writes.
+[[noreturn]] void serve(int ready, int commands, Strike strike) {
+    strike(true);
+    std::this_thread::sleep_for(500ms);
+    strike(false);
+    std::this_thread::sleep_for(3s);  // the note and its reverb die away
     const char byte = 1;
     (void)!write(ready, &byte, 1);
-    for (;;)
-        pause();
+    char command = 0;
+    while (read(commands, &command, 1) == 1)
+        strike(command == 1);
+    _exit(0);
 }
 
-[[noreturn]] void runEngine(int ready) {
+decltype(&sME1) engineKeyboard = nullptr;
+
+[[noreturn]] void runEngine(int ready, int commands) {
     setenv("NOTEWIRE_AUDIO_DRIVER", "pulseaudio", 1);
     void *library = dlopen(NOTEWIRE_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     if (!library) _exit(1);
     auto control = reinterpret_cast<decltype(&ControlMidiDrv)>(dlsym(library, "ControlMidiDrv"));
-    auto keyboard = reinterpret_cast<decltype(&sME1)>(dlsym(library, "sME1"));
+    engineKeyboard = reinterpret_cast<decltype(&sME1)>(dlsym(library, "sME1"));
     control(MDRV_OPEN, 0, nullptr, "");
     control(MDRV_SET_VOLUME, 45000, nullptr, "");
     std::this_thread::sleep_for(2s);  // the SoundFont loads
-    keyboard(0x90, 60, 100);
-    std::this_thread::sleep_for(500ms);
-    keyboard(0x80, 60, 0);
-    std::this_thread::sleep_for(3s);
-    idleForever(ready);
+    serve(ready, commands, [](bool on) { engineKeyboard(on ? 0x90 : 0x80, 60, on ? 100 : 0); });
 }
 
-[[noreturn]] void runFluidSynth(int ready) {
+fluid_synth_t *fluidSynth = nullptr;
+
+[[noreturn]] void runFluidSynth(int ready, int commands) {
     fluid_settings_t *settings = new_fluid_settings();
     fluid_settings_setint(settings, "synth.polyphony", 256);
     fluid_settings_setnum(settings, "synth.sample-rate", 48000.0);
@@ -94,14 +110,89 @@ std::map<std::string, std::pair<std::string, double>> threads(pid_t pid) {
     fluid_settings_setint(settings, "audio.periods", 2);
     fluid_settings_setint(settings, "audio.pulseaudio.adjust-latency", 0);
     fluid_settings_setstr(settings, "audio.driver", "pulseaudio");
-    fluid_synth_t *synth = new_fluid_synth(settings);
-    if (fluid_synth_sfload(synth, kSoundFont, 1) == FLUID_FAILED) _exit(1);
-    if (!new_fluid_audio_driver(settings, synth)) _exit(2);
-    fluid_synth_noteon(synth, 0, 60, 100);
+    fluidSynth = new_fluid_synth(settings);
+    if (fluid_synth_sfload(fluidSynth, kSoundFont, 1) == FLUID_FAILED) _exit(1);
+    if (!new_fluid_audio_driver(settings, fluidSynth)) _exit(2);
+    serve(ready, commands, [](bool on) {
+        if (on)
+            fluid_synth_noteon(fluidSynth, 0, 60, 100);
+        else
+            fluid_synth_noteoff(fluidSynth, 0, 60);
+    });
+}
+
+// Records the sink's monitor (2 ms fragments) and notes when sound first arrives after being armed.
+class Listener {
+  public:
+    Listener() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            execlp("parec", "parec", "-d", "out.monitor", "--raw", "--format=s16le", "--rate=48000",
+                   "--channels=2", "--latency-msec=2", nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        fd_ = fds[0];
+        reader_ = std::thread([this] { listen(); });
+    }
+    ~Listener() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+        reader_.join();
+        close(fd_);
+    }
+    void arm() {
+        heard_ = Clock::time_point{};
+        armed_ = true;
+    }
+    // When sound arrived since arm(), or the epoch when it has not yet.
+    Clock::time_point heard() const { return armed_ ? Clock::time_point{} : heard_; }
+
+  private:
+    void listen() {
+        int16_t samples[512];
+        for (;;) {
+            const ssize_t bytes = read(fd_, samples, sizeof samples);
+            if (bytes <= 0) return;
+            if (!armed_) continue;
+            for (ssize_t i = 0; i < bytes / 2; ++i)
+                if (std::abs(samples[i]) > 30) {
+                    heard_ = Clock::now();
+                    armed_ = false;
+                    break;
+                }
+        }
+    }
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::thread reader_;
+    std::atomic<bool> armed_{false};
+    Clock::time_point heard_{};
+};
+
+// The time from a note-on, after seconds of silence, to its sound on the sink's monitor, in ms.
+std::vector<double> firstNoteLatencies(int commands) {
+    Listener listener;
     std::this_thread::sleep_for(500ms);
-    fluid_synth_noteoff(synth, 0, 60);
-    std::this_thread::sleep_for(3s);
-    idleForever(ready);
+    std::vector<double> latencies;
+    for (int n = 0; n < 5; ++n) {
+        listener.arm();
+        const char on = 1, off = 0;
+        const auto struck = Clock::now();
+        (void)!write(commands, &on, 1);
+        for (int wait = 0; wait < 500 && listener.heard() == Clock::time_point{}; ++wait)
+            std::this_thread::sleep_for(1ms);
+        if (listener.heard() != Clock::time_point{})
+            latencies.push_back(std::chrono::duration<double, std::milli>(listener.heard() - struck).count());
+        std::this_thread::sleep_for(300ms);
+        (void)!write(commands, &off, 1);
+        std::this_thread::sleep_for(3s);
+    }
+    return latencies;
 }
 
 pid_t serverPid() {
@@ -112,15 +203,17 @@ pid_t serverPid() {
     return pid_t(pid);
 }
 
-void measure(const char *name, void (*run)(int), pid_t server) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
+void measure(const char *name, void (*run)(int, int), pid_t server) {
+    int fds[2], commands[2];
+    if (pipe(fds) != 0 || pipe(commands) != 0) return;
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        run(fds[1]);
+        close(commands[1]);
+        run(fds[1], commands[0]);
     }
     close(fds[1]);
+    close(commands[0]);
     char byte = 0;
     if (read(fds[0], &byte, 1) != 1) {
         std::printf("%-7s did not start\n", name);
@@ -146,6 +239,11 @@ void measure(const char *name, void (*run)(int), pid_t server) {
     std::fflush(stdout);
     std::system(
         "pactl list sink-inputs | grep -E 'Latency|Sample Specification|Corked' | sed 's/^/          /'");
+    std::printf("%-7s first note after silence heard on the monitor after", name);
+    for (double ms : firstNoteLatencies(commands[1]))
+        std::printf(" %.1f", ms);
+    std::printf(" ms\n");
+    close(commands[1]);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
 }
