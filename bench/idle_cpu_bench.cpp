@@ -1,5 +1,6 @@
 // What silence costs: the CPU share of a process whose built-in synthesizer is open and quiet, over 10 s,
-// through a PulseAudio server the benchmark starts (a null sink), side by side:
+// through a PulseAudio server the benchmark starts (a null sink), or with --pipewire through a PipeWire
+// server with its PulseAudio service, side by side:
 //   engine   the engine library's synthesizer as the program opens it (its own audio path)
 //   fluid    FluidSynth's own audio driver on the same synthesizer settings and the same period
 //            (128 frames at 48 kHz, two periods), as the engine played before
@@ -22,12 +23,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "notewire/notewire.h"
+#include "pipewire_server.h"
 #include "pulse_server.h"
 
 namespace {
@@ -124,6 +127,8 @@ fluid_synth_t *fluidSynth = nullptr;
 // Records the sink's monitor (2 ms fragments) and notes when sound first arrives after being armed.
 class Listener {
   public:
+    static inline bool pipeWire = false;
+
     Listener() {
         int fds[2];
         if (pipe(fds) != 0) return;
@@ -131,8 +136,13 @@ class Listener {
         if (pid_ == 0) {
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
-            execlp("parec", "parec", "-d", "out.monitor", "--raw", "--format=s16le", "--rate=48000",
-                   "--channels=2", "--latency-msec=2", nullptr);
+            if (pipeWire)
+                execlp("pw-record", "pw-record", "-P", "{ stream.capture.sink=true }", "--target", "out",
+                       "--latency", "96", "--format", "s16", "--rate", "48000", "--channels", "2", "-",
+                       nullptr);
+            else
+                execlp("parec", "parec", "-d", "out.monitor", "--raw", "--format=s16le", "--rate=48000",
+                       "--channels=2", "--latency-msec=2", nullptr);
             _exit(127);
         }
         close(fds[1]);
@@ -203,7 +213,14 @@ pid_t serverPid() {
     return pid_t(pid);
 }
 
-void measure(const char *name, void (*run)(int, int), pid_t server) {
+double cpuSeconds(const std::vector<pid_t> &pids) {
+    double seconds = 0.0;
+    for (pid_t pid : pids)
+        seconds += cpuSeconds(pid);
+    return seconds;
+}
+
+void measure(const char *name, void (*run)(int, int), const std::vector<pid_t> &server) {
     int fds[2], commands[2];
     if (pipe(fds) != 0 || pipe(commands) != 0) return;
     const pid_t child = fork();
@@ -222,12 +239,12 @@ void measure(const char *name, void (*run)(int, int), pid_t server) {
     }
     close(fds[0]);
     const auto threadsBefore = threads(child);
-    const double childBefore = cpuSeconds(child), serverBefore = server > 0 ? cpuSeconds(server) : 0.0;
+    const double childBefore = cpuSeconds(child), serverBefore = cpuSeconds(server);
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(kMeasure);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double childShare = 100.0 * (cpuSeconds(child) - childBefore) / seconds;
-    const double serverShare = server > 0 ? 100.0 * (cpuSeconds(server) - serverBefore) / seconds : -1.0;
+    const double serverShare = 100.0 * (cpuSeconds(server) - serverBefore) / seconds;
     std::printf("%-7s idle CPU %5.2f%% of a core (server %5.2f%%) over %.1f s\n", name, childShare,
                 serverShare, seconds);
     for (const auto &[id, thread] : threads(child)) {
@@ -250,15 +267,30 @@ void measure(const char *name, void (*run)(int, int), pid_t server) {
 
 }  // namespace
 
-int main() {
-    nwtest::PulseServer server;
-    if (!server.running()) {
-        std::fprintf(stderr, "the PulseAudio server did not start\n");
-        return 1;
+int main(int argc, char **argv) {
+    const bool pipeWire = argc > 1 && std::string(argv[1]) == "--pipewire";
+    std::unique_ptr<nwtest::PulseServer> pulse;
+    std::unique_ptr<nwtest::PipeWireServer> pipeWireServer;
+    std::vector<pid_t> server;
+    if (pipeWire) {
+        pipeWireServer = std::make_unique<nwtest::PipeWireServer>();
+        if (!pipeWireServer->running()) {
+            std::fprintf(stderr, "the PipeWire server did not start\n");
+            return 1;
+        }
+        server = pipeWireServer->pids();
+        Listener::pipeWire = true;
+    } else {
+        pulse = std::make_unique<nwtest::PulseServer>();
+        if (!pulse->running()) {
+            std::fprintf(stderr, "the PulseAudio server did not start\n");
+            return 1;
+        }
+        server = {serverPid()};
     }
-    const pid_t pid = serverPid();
-    std::printf("idle CPU with the synthesizer open and quiet, 128-frame periods at 48 kHz (2.7 ms)\n");
-    measure("fluid", runFluidSynth, pid);
-    measure("engine", runEngine, pid);
+    std::printf("idle CPU with the synthesizer open and quiet, 128-frame periods at 48 kHz (2.7 ms), %s\n",
+                pipeWire ? "PipeWire 0.3 through pipewire-pulse" : "PulseAudio");
+    measure("fluid", runFluidSynth, server);
+    measure("engine", runEngine, server);
     return 0;
 }
