@@ -78,6 +78,12 @@ void PipeWireServer::kill() {
     running_ = false;
 }
 
+bool PipeWireServer::killStreams() {
+    return succeeds(
+        "pw-cli ls Node | awk '/^\\tid/ { id = $2 } /media.class = \"Stream\\/Output\\/Audio\"/ "
+        "{ print id }' | tr -d , | xargs -r -n1 pw-cli destroy");
+}
+
 PipeWireServer::~PipeWireServer() {
     for (pid_t pid : pids_)
         stop(pid, SIGTERM);

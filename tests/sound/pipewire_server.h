@@ -24,6 +24,8 @@ class PipeWireServer {
     void kill();
     // Starts it (again); true once the sink is there.
     bool start();
+    // Destroys every playback stream's node, as a user can from a patchbay; true when done.
+    bool killStreams();
     // The server's processes (the pulse service first).
     const std::vector<pid_t> &pids() const { return pids_; }
 

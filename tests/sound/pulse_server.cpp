@@ -56,6 +56,13 @@ void PulseServer::kill() {
     running_ = false;
 }
 
+bool PulseServer::killStreams() {
+    // pactl cannot kill a stream; the server's command-line interface can.
+    return succeeds(
+        "pactl load-module module-cli-protocol-unix && pactl list short sink-inputs | cut -f1 | "
+        "xargs -r -n1 pacmd kill-sink-input");
+}
+
 PulseServer::~PulseServer() {
     if (pid_ > 0) {
         ::kill(pid_, SIGTERM);

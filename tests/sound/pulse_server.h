@@ -23,6 +23,8 @@ class PulseServer {
     void kill();
     // Starts it (again); true once it answers.
     bool start();
+    // Kills every playback stream, as a user can from a mixer; true when done.
+    bool killStreams();
     // The server's address, as PULSE_SERVER takes it.
     std::string address() const;
 

@@ -1,6 +1,7 @@
-// The sound comes back by itself: the engine's built-in synthesizer plays into a PulseAudio server of the
-// test's own, the server is killed (or only the stream is), and the sound must return once the server
-// is there again, with the synthesizer as it was, the host told once of the loss and once of the return.
+// The sound comes back by itself: the engine's built-in synthesizer plays into a sound server of the
+// test's own (PulseAudio, or PipeWire when built with NWTEST_PIPEWIRE), the server is killed (or only
+// the stream is), and the sound must return once the server is there again, with the synthesizer as it
+// was, the host told once of the loss and once of the return.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +18,11 @@
 
 #include "monitor_recording.h"
 #include "notewire/notewire.h"
+#ifdef NWTEST_PIPEWIRE
+#include "pipewire_server.h"
+#else
 #include "pulse_server.h"
+#endif
 #include "song_support.h"
 
 namespace nwtest {
@@ -25,6 +30,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+#ifdef NWTEST_PIPEWIRE
+using Server = PipeWireServer;
+#else
+using Server = PulseServer;
+#endif
 
 // The output changes the engine posted, in order.
 struct Host {
@@ -65,8 +75,11 @@ struct Held {
 class SoundComesBack : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        server_ = new PulseServer;
-        ASSERT_TRUE(server_->running()) << "the PulseAudio server did not start";
+        server_ = new Server;
+        ASSERT_TRUE(server_->running()) << "the sound server did not start";
+#ifdef NWTEST_PIPEWIRE
+        MonitorRecording::pipeWire = true;
+#endif
         setenv("NOTEWIRE_AUDIO_DRIVER", "pulseaudio", 1);
         unsetenv("NOTEWIRE_AUDIO_FILE");
         unsetenv("NOTEWIRE_CAPTURE");
@@ -137,16 +150,18 @@ class SoundComesBack : public ::testing::Test {
         return held;
     }
 
-    // The sound that returns must be the sound that was there: the same note as loud, as long held.
+    // The sound that returns must be the sound that was there: the same note as loud while held (a
+    // reset program, channel volume or master volume is several dB away); the peaks of the organ's
+    // chorus wander a little more from strike to strike.
     static void expectSameSound(const Held &before, const Held &after) {
         std::printf("[ level    ] before: peak %.1f, held %.1f dBFS; after: peak %.1f, held %.1f dBFS\n",
                     before.peak, before.late, after.peak, after.late);
         EXPECT_GT(before.peak, -40.0);
-        EXPECT_NEAR(after.peak, before.peak, 1.0);
+        EXPECT_NEAR(after.peak, before.peak, 2.5);
         EXPECT_NEAR(after.late, before.late, 1.0);
     }
 
-    static inline PulseServer *server_ = nullptr;
+    static inline Server *server_ = nullptr;
     static inline void *library_ = nullptr;
     static inline decltype(&ControlMidiDrv) control_ = nullptr;
     static inline decltype(&sME1) keyboard_ = nullptr;
@@ -166,7 +181,7 @@ TEST_F(SoundComesBack, AfterTheServerIsKilledAndStartedAgain) {
     EXPECT_EQ(keyboard_(0x90, 72, 100), 0);
     EXPECT_EQ(keyboard_(0x80, 72, 0), 0);
 
-    ASSERT_TRUE(server_->start()) << "the PulseAudio server did not start again";
+    ASSERT_TRUE(server_->start()) << "the sound server did not start again";
     const auto answered = Clock::now();
     EXPECT_EQ(host_.waitFor(told + 2), uint32_t(NW_OUTPUT_BACK));
     std::printf("[ recovery ] sound back %lld ms after the server answered\n",
@@ -187,14 +202,10 @@ TEST_F(SoundComesBack, AfterItsStreamIsKilled) {
     const Held before = hold(64, 1500ms);
     const size_t told = host_.seen().size();
 
-    // pactl cannot kill a stream; the server's command-line interface can. Stream numbers are never
-    // reused, so the new stream is the one numbered above the killed ones.
+    // Stream numbers are never reused: the new stream is one that was not there.
     const std::string killed = tempDir_.file("killed");
-    ASSERT_EQ(std::system(("pactl load-module module-cli-protocol-unix >/dev/null && pactl list short "
-                           "sink-inputs | cut -f1 | tee " +
-                           killed + " | xargs -r -n1 pacmd kill-sink-input")
-                              .c_str()),
-              0);
+    ASSERT_EQ(std::system(("pactl list short sink-inputs | cut -f1 >" + killed).c_str()), 0);
+    ASSERT_TRUE(server_->killStreams());
     const std::string newStream = "pactl list short sink-inputs | cut -f1 | grep -qvxFf " + killed;
     for (int n = 0; n < 200 && std::system(newStream.c_str()) != 0; ++n)
         std::this_thread::sleep_for(50ms);
