@@ -59,7 +59,7 @@ void PulseServer::kill() {
 bool PulseServer::killStreams() {
     // pactl cannot kill a stream; the server's command-line interface can.
     return succeeds(
-        "pactl load-module module-cli-protocol-unix && pactl list short sink-inputs | cut -f1 | "
+        "pactl load-module module-cli-protocol-unix >/dev/null && pactl list short sink-inputs | cut -f1 | "
         "xargs -r -n1 pacmd kill-sink-input");
 }
 
