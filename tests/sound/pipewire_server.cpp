@@ -60,14 +60,25 @@ bool PipeWireServer::start() {
     // The session manager and the pulse service connect to the core; give it its socket first.
     for (int n = 0; n < 50 && !std::filesystem::exists(runtimeDir_ / "pipewire-0"); ++n)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    failure_ = "pipewire opened no socket";
+    if (!std::filesystem::exists(runtimeDir_ / "pipewire-0")) return false;
     const pid_t session = spawn("wireplumber", "wireplumber.log");
     pids_ = {spawn("pipewire-pulse", "pipewire-pulse.log"), session, core};
     for (int n = 0; n < 100 && !running_; ++n) {
         running_ = succeeds("pactl info");
         if (!running_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    running_ = running_ && succeeds("pactl load-module module-null-sink sink_name=out") &&
-               succeeds("pactl set-default-sink out");
+    failure_ = "pipewire-pulse did not answer";
+    if (!running_) return false;
+    failure_ = "the null sink could not be loaded";
+    if (!succeeds("pactl load-module module-null-sink sink_name=out")) return running_ = false;
+    failure_ = "the null sink did not become the default";
+    // The sink appears a moment after its module is loaded.
+    running_ = false;
+    for (int n = 0; n < 100 && !running_; ++n) {
+        running_ = succeeds("pactl set-default-sink out");
+        if (!running_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     return running_;
 }
 
@@ -89,7 +100,8 @@ PipeWireServer::~PipeWireServer() {
         stop(pid, SIGTERM);
     stop(bus_, SIGTERM);
     std::error_code ignored;
-    std::filesystem::remove_all(runtimeDir_, ignored);
+    if (failure_.empty())
+        std::filesystem::remove_all(runtimeDir_, ignored);  // kept to be read after a failure
 }
 
 }  // namespace nwtest

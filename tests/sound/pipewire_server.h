@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace nwtest {
@@ -20,6 +21,8 @@ class PipeWireServer {
 
     // Its PulseAudio service answers and the sink is there.
     bool running() const { return running_; }
+    // Why the last start failed, with the server's logs in the runtime folder.
+    std::string failure() const { return failure_ + " (logs in " + runtimeDir_.string() + ")"; }
     // Kills every process of the server at once, as a crash of the session would.
     void kill();
     // Starts it (again); true once the sink is there.
@@ -36,6 +39,7 @@ class PipeWireServer {
     pid_t bus_ = -1;
     std::vector<pid_t> pids_;
     bool running_ = false;
+    std::string failure_;
 };
 
 }  // namespace nwtest

@@ -19,6 +19,7 @@ class PulseServer {
 
     // The server answers on its socket.
     bool running() const { return running_; }
+    std::string failure() const { return "pulseaudio did not answer"; }
     // Kills the server at once, as a crash would.
     void kill();
     // Starts it (again); true once it answers.

@@ -76,7 +76,7 @@ class SoundComesBack : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         server_ = new Server;
-        ASSERT_TRUE(server_->running()) << "the sound server did not start";
+        ASSERT_TRUE(server_->running()) << "the sound server did not start: " << server_->failure();
 #ifdef NWTEST_PIPEWIRE
         MonitorRecording::pipeWire = true;
 #endif
@@ -181,7 +181,7 @@ TEST_F(SoundComesBack, AfterTheServerIsKilledAndStartedAgain) {
     EXPECT_EQ(keyboard_(0x90, 72, 100), 0);
     EXPECT_EQ(keyboard_(0x80, 72, 0), 0);
 
-    ASSERT_TRUE(server_->start()) << "the sound server did not start again";
+    ASSERT_TRUE(server_->start()) << "the sound server did not start again: " << server_->failure();
     const auto answered = Clock::now();
     EXPECT_EQ(host_.waitFor(told + 2), uint32_t(NW_OUTPUT_BACK));
     std::printf("[ recovery ] sound back %lld ms after the server answered\n",
