@@ -275,7 +275,8 @@ int main(int argc, char **argv) {
     if (pipeWire) {
         pipeWireServer = std::make_unique<nwtest::PipeWireServer>();
         if (!pipeWireServer->running()) {
-            std::fprintf(stderr, "the PipeWire server did not start\n");
+            std::fprintf(stderr, "the PipeWire server did not start: %s\n",
+                         pipeWireServer->failure().c_str());
             return 1;
         }
         server = pipeWireServer->pids();

@@ -29,7 +29,9 @@ PipeWireServer::PipeWireServer() {
     runtimeDir_ = mkdtemp(pattern);
     setenv("XDG_RUNTIME_DIR", runtimeDir_.c_str(), 1);
     setenv("HOME", runtimeDir_.c_str(), 1);
-    unsetenv("PULSE_SERVER");
+    // Named outright, so that no PulseAudio client (pactl before pipewire-pulse is up) spawns a
+    // PulseAudio server of its own in its place.
+    setenv("PULSE_SERVER", ("unix:" + (runtimeDir_ / "pulse" / "native").string()).c_str(), 1);
     const std::string bus = "unix:path=" + (runtimeDir_ / "bus").string();
     setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
     bus_ = fork();
