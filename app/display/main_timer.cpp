@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "channel_rows.h"
+#include "display.h"
 #include "display_view.h"
 #include "level_meter.h"
 #include "program.h"
@@ -144,6 +145,14 @@ void tick(Program &p, bool windowActive) {
 void engineMessage(Program &p, uint32_t message, uint32_t wparam, uint32_t lparam) {
     // The note echo (1025) and the accompaniment beat (1026) belong to live playing, which sees every
     // message before the timer does.
+    if (message == WM_MDRV_OUTPUT) {
+        // Told on the display's text lines, as the full recording buffer is, without stopping anything:
+        // the engine reconnects by itself.
+        DisplayView::setView(p, ViewTextLines);
+        DisplayLines::renderStatus(p, wparam == NW_OUTPUT_LOST ? QStringLiteral("声音输出已断开,正在重连 ")
+                                                               : QStringLiteral("声音输出已恢复 "));
+        return;
+    }
     if (message != WM_MDRV_EVENT) return;
     const int channel = lparam & 0x0F;
     switch (wparam) {

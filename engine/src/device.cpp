@@ -107,7 +107,10 @@ int32_t Engine::advanceManualClock(int32_t ms) {
 
 void Engine::tick() {
     std::lock_guard<std::mutex> guard(mutex_);
-    if (out_) out_->service();
+    if (out_) {
+        out_->service();
+        if (const uint32_t change = out_->takeOutputChange()) post(WM_MDRV_OUTPUT, change, 0);
+    }
     if (!songSection()) return;
     bufferSection();
     accompSection();

@@ -89,6 +89,18 @@ TEST_F(MainTimerTest, BufferIsFullAboveItsLastSlot) {
     EXPECT_EQ(controls().displayLine1->text(), "警告!");
 }
 
+TEST_F(MainTimerTest, SoundOutputLostAndBackAreShownOnTheTextLines) {
+    tick();
+    ASSERT_EQ(state().displayView, ViewLevelMeter);
+    MainTimer::engineMessage(program(), WM_MDRV_OUTPUT, NW_OUTPUT_LOST, 0);
+    EXPECT_EQ(state().displayView, ViewTextLines);
+    EXPECT_EQ(controls().displayLine1->text(), "声音输出已断开,正在重连 ");
+    tick();  // the timer leaves it there
+    EXPECT_EQ(controls().displayLine1->text(), "声音输出已断开,正在重连 ");
+    MainTimer::engineMessage(program(), WM_MDRV_OUTPUT, NW_OUTPUT_BACK, 0);
+    EXPECT_EQ(controls().displayLine1->text(), "声音输出已恢复 ");
+}
+
 TEST_F(MainTimerTest, LosingTheWindowReleasesTheKeysOnce) {
     int releases = 0;
     program().hooks.silenceKeyboard = [&] { ++releases; };

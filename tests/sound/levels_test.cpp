@@ -37,7 +37,10 @@ constexpr int32_t kDefaultAccompSpeed = 8 / 4;
 constexpr int32_t kDefaultAccompBend = 16 * 4;
 constexpr int32_t kDefaultAccompController = 7;
 constexpr int32_t kDefaultAccompControllerValue = 24 * 4;
-constexpr int kDefaultKeyboardVelocity = 115;  // the performance-volume slider at its default place
+constexpr int kDefaultKeyboardVelocity = 115;
+// The same sliders at their top (thumb 0).
+constexpr int32_t kTopMasterVolume = 26 * 2500;
+constexpr int32_t kTopVelocityScale = 26 / 3 + 2;  // the performance-volume slider at its default place
 // The effect a first start selects layers strings under the acoustic grand piano.
 constexpr int kLayerPrograms[] = {0, 48};
 // Both hands, five fingers each, on a wide C major chord.
@@ -255,6 +258,34 @@ TEST_F(SoundLevels, TenKeyChordOverTheSongAndTheAccompaniment) {
         });
         stopAccompaniment();
     }));
+}
+
+// Every slider at its top: the master volume, velocity 127 on the keys, the song's and the
+// accompaniment's velocity scales. The limiter keeps the loudest of it below full scale.
+TEST_F(SoundLevels, EverythingAtTheTopStaysBelowFullScale) {
+    loadSong();
+    control_(MDRV_SET_VOLUME, kTopMasterVolume, nullptr, "");
+    control_(MDRV_SET_SONG_VELOCITY, kTopVelocityScale, nullptr, "");
+    const Level level = record("everything at the top", [] {
+        playSongToItsEnd([] {
+            startAccompaniment();
+            control_(MDRV_SET_ACCOMP_VELOCITY, kTopVelocityScale, nullptr, "");
+            std::this_thread::sleep_for(1s);
+            for (int key : kTenKeys)
+                for (int program : kLayerPrograms) {
+                    keyboard_(0xC0, program, 0);
+                    keyboard_(0x90, key, 127);
+                }
+            std::this_thread::sleep_for(3s);
+            for (int key : kTenKeys)
+                release(key);
+        });
+        stopAccompaniment();
+    });
+    control_(MDRV_SET_VOLUME, kDefaultMasterVolume, nullptr, "");
+    EXPECT_EQ(level.clippedSamples, 0);
+    EXPECT_LT(level.peakDbfs, -0.5);
+    EXPECT_GT(level.peakDbfs, -6.0) << "the top of every slider is loud";
 }
 
 // At their default sliders no part drowns another: a single key, the song and the accompaniment peak

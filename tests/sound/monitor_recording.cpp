@@ -32,8 +32,13 @@ MonitorRecording::MonitorRecording(const std::string &file) : file_(file) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDERR_FILENO);
         // Small fragments, so what is played reaches the file while the test still records.
-        execlp("parec", "parec", "-d", "out.monitor", "--raw", "--format=s16le", "--rate=48000",
-               "--channels=2", "--latency-msec=20", nullptr);
+        if (pipeWire)
+            execlp("pw-record", "pw-record", "-P", "{ stream.capture.sink=true }", "--target", "out",
+                   "--latency", "20ms", "--format", "s16", "--rate", "48000", "--channels", "2", "-",
+                   nullptr);
+        else
+            execlp("parec", "parec", "-d", "out.monitor", "--raw", "--format=s16le", "--rate=48000",
+                   "--channels=2", "--latency-msec=20", nullptr);
         _exit(127);
     }
 }

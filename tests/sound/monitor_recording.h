@@ -1,5 +1,6 @@
-// Records what the test's PulseAudio server plays on its null sink (parec on "out.monitor"), and
-// measures it: the peak in dBFS and how many samples reached full scale.
+// Records what the test's sound server plays on its null sink "out" (parec on its monitor, or on
+// PipeWire pw-record from the sink itself: PipeWire 0.3.65's monitor records silence), and measures it:
+// the peak in dBFS and how many samples reached full scale.
 #pragma once
 
 #include <sys/types.h>
@@ -19,6 +20,9 @@ Level measure(const std::vector<int16_t> &samples);
 
 class MonitorRecording {
   public:
+    // Records through PipeWire's own client instead of PulseAudio's.
+    static inline bool pipeWire = false;
+
     explicit MonitorRecording(const std::string &file);  // starts recording
     ~MonitorRecording();                                 // stops it, if stop() was not called
     MonitorRecording(const MonitorRecording &) = delete;

@@ -26,6 +26,11 @@ PulseServer::PulseServer() {
     setenv("XDG_RUNTIME_DIR", runtimeDir_.c_str(), 1);
     setenv("HOME", runtimeDir_.c_str(), 1);
     setenv("PULSE_SERVER", address().c_str(), 1);
+    start();
+}
+
+bool PulseServer::start() {
+    running_ = false;
     const std::string log = (runtimeDir_ / "server.log").string();
     pid_ = fork();
     if (pid_ == 0) {
@@ -40,11 +45,27 @@ PulseServer::PulseServer() {
         running_ = succeeds("pactl info");
         if (!running_) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    return running_;
+}
+
+void PulseServer::kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+    running_ = false;
+}
+
+bool PulseServer::killStreams() {
+    // pactl cannot kill a stream; the server's command-line interface can.
+    return succeeds(
+        "pactl load-module module-cli-protocol-unix >/dev/null && pactl list short sink-inputs | cut -f1 | "
+        "xargs -r -n1 pacmd kill-sink-input");
 }
 
 PulseServer::~PulseServer() {
     if (pid_ > 0) {
-        kill(pid_, SIGTERM);
+        ::kill(pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
     }
     std::error_code ignored;

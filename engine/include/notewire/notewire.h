@@ -103,6 +103,9 @@ enum NwMidiStatus {
 #define WM_MDRV_ACCOMP_NOTE 1026 /* wparam beat counter 1..4, lparam 100 */
 #define WM_MDRV_EVENT 1027       /* wparam 1 sent message, 2 song program change, 3 song controller */
 #define WM_MDRV_INPUT 1028       /* wparam 1, lparam a packed channel message from the MIDI input */
+#define WM_MDRV_OUTPUT 1029      /* wparam NW_OUTPUT_LOST or NW_OUTPUT_BACK, lparam 0 */
+#define NW_OUTPUT_LOST 1         /* the sound output stopped; the engine tries again every second */
+#define NW_OUTPUT_BACK 2         /* the sound output plays again */
 #define MDRV_NOTIFY_RESET 11900
 /* What a WM_MDRV_EVENT reports (its wparam), and a WM_MDRV_KEYS note echo. */
 #define MDRV_EVENT_SENT 1

@@ -3,9 +3,16 @@
 // its SoundFont (which takes the better part of a second to load) start beside the program, so a
 // missing or slow sound server never holds the window; what fails is kept to be told to the user once,
 // and tried again the next time the device is opened.
+//
+// The sound server's driver calls the program's own audio path (synth_audio.h) rather than the
+// synthesizer directly, so silence costs nothing and nothing clips. A keeper thread watches that the
+// stream is served; when it stops (the server went away, the stream was killed) the synthesizer goes on
+// without it (every sound cut, later messages played into nothing, so its programs, controllers and
+// volume stay as they are) and a new stream is tried about once a second.
 #include <fluidsynth.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -17,6 +24,8 @@
 #include <thread>
 
 #include "output.h"
+#include "pulse_stream.h"
+#include "synth_audio.h"
 #include "synth_player.h"
 
 namespace nw::output {
@@ -28,6 +37,24 @@ constexpr double kFullScaleGain = 0.7;
 constexpr int kPolyphony = 256;
 // How long opening waits for the audio output to start; a slower one comes up behind the open device.
 constexpr auto kAudioStartWait = std::chrono::milliseconds(200);
+constexpr double kSampleRate = 48000.0;
+constexpr int kPeriodFrames = 128;
+constexpr int kPeriods = 2;
+// A stream not served for this long is gone: a working one is called every few milliseconds, and one
+// that misses even 100 ms is heard to break up.
+constexpr auto kStreamStall = std::chrono::milliseconds(300);
+// A new stream's first writes may wait on the server while it settles the stream's latency: it is
+// given longer, until it has played its first quarter of a second.
+constexpr auto kNewStreamStall = std::chrono::seconds(3);
+constexpr uint64_t kSettledFrames = uint64_t(kSampleRate / 4);
+constexpr auto kRetryEvery = std::chrono::seconds(1);
+// A stream asking for more than twice real time (beyond a start's first fill) is not being played.
+constexpr double kRacing = 2.0;
+constexpr double kRacingSlack = 8192.0;
+// How often the keeper looks at the stream, and (while it is gone) plays into nothing.
+constexpr auto kWatchEvery = std::chrono::milliseconds(100);
+constexpr auto kStandInEvery = std::chrono::milliseconds(20);
+constexpr int kStandInBlock = 128;
 
 constexpr const char *kNoAudio = "不能启动声音输出，请检查声音服务是否正在运行!";
 constexpr const char *kBadSoundFont = "不能加载音色库文件，请检查文件是否正确: ";
@@ -59,12 +86,26 @@ double gainForVolume(uint32_t volume) {
 // Until the program sets the volume, the synthesizer plays at the program's default.
 constexpr uint32_t kInitialVolume = 45000;
 
+// One sound output: the program's own PulseAudio stream, or one of FluidSynth's drivers.
+struct Output {
+    std::unique_ptr<PulseStream> pulse;
+    std::unique_ptr<fluid_audio_driver_t, void (*)(fluid_audio_driver_t *)> fluid{nullptr,
+                                                                                  delete_fluid_audio_driver};
+    bool running() const { return pulse || fluid; }
+};
+
 class Synth {
   public:
     ~Synth() {
         if (audioStarter_.joinable()) audioStarter_.join();
         if (fontLoader_.joinable()) fontLoader_.join();
-        if (driver_) delete_fluid_audio_driver(driver_);
+        {
+            std::lock_guard<std::mutex> guard(mutex_);
+            stopping_ = true;
+            keeperWake_.notify_all();
+        }
+        if (keeper_.joinable()) keeper_.join();
+        output_ = {};
         if (synth_) delete_fluid_synth(synth_);
         if (settings_) delete_fluid_settings(settings_);
     }
@@ -103,6 +144,10 @@ class Synth {
     }
 
     fluid_synth_t *synth() const { return synth_; }
+    SynthAudio &audioPath() { return *path_; }
+
+    // NW_OUTPUT_LOST or NW_OUTPUT_BACK when the sound output was lost or came back since the last call.
+    uint32_t takeChange() { return change_.exchange(0); }
 
   private:
     enum class Stage { Idle, Busy, Done, Failed };
@@ -120,12 +165,13 @@ class Synth {
         settings_ = new_fluid_settings();
         fluid_settings_setint(settings_, "synth.polyphony", kPolyphony);
         fluid_settings_setnum(settings_, "synth.gain", gainForVolume(kInitialVolume));
-        fluid_settings_setnum(settings_, "synth.sample-rate", 48000.0);
+        fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
         // Small periods so a key sounds within a few milliseconds.
-        fluid_settings_setint(settings_, "audio.period-size", 128);
-        fluid_settings_setint(settings_, "audio.periods", 2);
+        fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+        fluid_settings_setint(settings_, "audio.periods", kPeriods);
         fluid_settings_setint(settings_, "audio.pulseaudio.adjust-latency", 0);
         synth_ = new_fluid_synth(settings_);
+        if (synth_) path_ = std::make_unique<SynthAudio>(synth_, float(kSampleRate));
         return synth_ != nullptr;
     }
 
@@ -142,33 +188,133 @@ class Synth {
         tellLateAudioFailure_ = false;
         std::string driverName = "";
         if (const char *chosen = std::getenv("NOTEWIRE_AUDIO_DRIVER")) driverName = chosen;
+        audioDriverName_ = driverName;
         std::string fileName = "";
         if (const char *file = std::getenv("NOTEWIRE_AUDIO_FILE")) fileName = file;
         audioStarter_ = std::thread([this, driverName, fileName] {
-            fluid_audio_driver_t *driver = openDriver(driverName, fileName);
+            Output output = openOutput(driverName, fileName);
             std::lock_guard<std::mutex> guard(mutex_);
-            driver_ = driver;
-            audio_ = driver ? Stage::Done : Stage::Failed;
-            if (driver) told_.clear();
+            const bool started = output.running();
+            output_ = std::move(output);
+            audio_ = started ? Stage::Done : Stage::Failed;
+            if (started) told_.clear();
+            if (started && usesAudioPath(driverName) && !keeper_.joinable())
+                keeper_ = std::thread([this] { keep(); });
             // A failure within the wait fails the open, which the engine tells as a device failure.
-            if (!driver && tellLateAudioFailure_) keepFailure(kNoAudio);
+            if (!started && tellLateAudioFailure_) keepFailure(kNoAudio);
             settled_.notify_all();
         });
         if (!settled_.wait_for(lock, kAudioStartWait, [this] { return audio_ != Stage::Busy; }))
             tellLateAudioFailure_ = true;
     }
 
-    // Runs on the starter thread; the settings are touched by no one else meanwhile.
-    fluid_audio_driver_t *openDriver(const std::string &chosen, const std::string &file) {
+    // The file driver renders the synthesizer itself (it takes no audio path); every sound server's
+    // driver plays through the program's audio path.
+    static bool usesAudioPath(const std::string &driver) { return driver != "file"; }
+
+    // Runs on the starter thread, later on the keeper; the settings are touched by no one else meanwhile.
+    // PulseAudio (and PipeWire through its PulseAudio service) is the program's own stream, which can
+    // rest; the others are FluidSynth's drivers calling the audio path.
+    Output openOutput(const std::string &chosen, const std::string &file) {
         if (!file.empty()) fluid_settings_setstr(settings_, "audio.file.name", file.c_str());
-        auto tryDriver = [this](const char *name) {
-            fluid_settings_setstr(settings_, "audio.driver", name);
-            return new_fluid_audio_driver(settings_, synth_);
+        auto tryDriver = [this](const std::string &name) {
+            Output output;
+            if (name == "pulseaudio") {
+                output.pulse = PulseStream::open(*path_, kPeriodFrames);
+                return output;
+            }
+            fluid_settings_setstr(settings_, "audio.driver", name.c_str());
+            output.fluid.reset(usesAudioPath(name)
+                                   ? new_fluid_audio_driver2(settings_, SynthAudio::callback, path_.get())
+                                   : new_fluid_audio_driver(settings_, synth_));
+            return output;
         };
-        if (!chosen.empty()) return tryDriver(chosen.c_str());
+        if (!chosen.empty()) return tryDriver(chosen);
         for (const char *name : {"pipewire", "pulseaudio", "alsa"})
-            if (fluid_audio_driver_t *driver = tryDriver(name)) return driver;
-        return nullptr;
+            if (Output output = tryDriver(name); output.running()) return output;
+        return {};
+    }
+
+    // Watches the stream while the synthesizer lives. The engine never waits for any of this: the
+    // engine's messages go to the synthesizer, which takes them with or without a stream.
+    void keep() {
+        using Clock = std::chrono::steady_clock;
+        std::unique_lock<std::mutex> lock(mutex_);
+        const std::string chosen = audioDriverName_;
+        uint64_t framesSeen = path_->frames(), streamFrom = framesSeen;
+        Clock::time_point lastServed = Clock::now(), lastLook = lastServed, standInFrom{}, nextTry{};
+        bool lost = false;
+        while (!stopping_) {
+            keeperWake_.wait_for(lock, lost ? kStandInEvery : kWatchEvery, [this] { return stopping_; });
+            if (stopping_) break;
+            const Clock::time_point now = Clock::now();
+            if (!lost) {
+                // The program's own stream tells when it fails; FluidSynth's drivers are watched.
+                const bool failed = output_.pulse && output_.pulse->failed();
+                const uint64_t frames = path_->frames();
+                const double looked = std::chrono::duration<double>(now - lastLook).count();
+                const bool races = !output_.pulse && double(frames - framesSeen) >
+                                                         kRacing * looked * kSampleRate + kRacingSlack;
+                lastLook = now;
+                // A SoundFont load holds the synthesizer, and with it the stream, for a moment.
+                if (!failed && !races && (output_.pulse || frames != framesSeen || font_ == Stage::Busy)) {
+                    framesSeen = frames;
+                    lastServed = now;
+                    continue;
+                }
+                const bool settled = frames - streamFrom >= kSettledFrames;
+                if (!failed && !races && now - lastServed < (settled ? kStreamStall : kNewStreamStall))
+                    continue;
+                // A stream that failed or that the server stopped serving is replaced at once. That is
+                // all it takes when only the stream went (killed by the user or the server), and the
+                // user, who heard a moment's gap, is not troubled with it.
+                Output dead = std::move(output_);
+                lock.unlock();
+                dead = {};
+                Output replaced = openOutput(chosen, "");
+                lock.lock();
+                if (replaced.running()) {
+                    output_ = std::move(replaced);
+                    framesSeen = streamFrom = path_->frames();
+                    lastServed = lastLook = Clock::now();
+                    continue;
+                }
+                lost = true;
+                lock.unlock();
+                // What sounded when the output went is cut: notes held across the gap do not come back.
+                fluid_synth_all_sounds_off(synth_, -1);
+                path_->wake();
+                lock.lock();
+                std::fprintf(stderr, "notewire: the sound output was lost; trying again every second\n");
+                change_ = NW_OUTPUT_LOST;
+                standInFrom = now;
+                nextTry = now + kRetryEvery;
+                continue;
+            }
+            standIn(std::chrono::duration<double>(now - standInFrom).count());
+            standInFrom = now;
+            if (now < nextTry) continue;
+            nextTry = now + kRetryEvery;
+            lock.unlock();
+            Output output = openOutput(chosen, "");
+            lock.lock();
+            if (!output.running()) continue;
+            output_ = std::move(output);
+            lost = false;
+            framesSeen = streamFrom = path_->frames();
+            lastServed = lastLook = Clock::now();
+            std::fprintf(stderr, "notewire: the sound output is back\n");
+            change_ = NW_OUTPUT_BACK;
+        }
+    }
+
+    // While there is no stream the synthesizer still runs in time, into nothing: what the engine sends
+    // meanwhile is played and ends as it would, and FluidSynth's queue of voice events never fills.
+    void standIn(double seconds) {
+        long frames = long(seconds * kSampleRate);
+        float *out[2] = {standInLeft_, standInRight_};
+        for (; frames > 0; frames -= kStandInBlock)
+            path_->render(kStandInBlock, 2, out);
     }
 
     // Loads the SoundFont when it failed before or another one has been chosen since.
@@ -186,6 +332,7 @@ class Synth {
         fontLoader_ = std::thread([this, font, previous = fontId_] {
             const int id = fluid_synth_sfload(synth_, font.c_str(), 1);
             if (id != FLUID_FAILED && previous != FLUID_FAILED) fluid_synth_sfunload(synth_, previous, 1);
+            path_->wake();  // the load resets every channel's program
             std::lock_guard<std::mutex> guard(mutex_);
             font_ = id != FLUID_FAILED ? Stage::Done : Stage::Failed;
             if (id != FLUID_FAILED) {
@@ -219,7 +366,15 @@ class Synth {
     std::string told_;    // the failure told last, not told again until something succeeds
     fluid_settings_t *settings_ = nullptr;
     fluid_synth_t *synth_ = nullptr;
-    fluid_audio_driver_t *driver_ = nullptr;
+    Output output_;
+    std::unique_ptr<SynthAudio> path_;  // what the driver calls each period
+    std::string audioDriverName_;       // as NOTEWIRE_AUDIO_DRIVER chose it, or "" for the first that works
+    std::thread keeper_;
+    std::condition_variable keeperWake_;
+    bool stopping_ = false;
+    std::atomic<uint32_t> change_{0};
+    float standInLeft_[kStandInBlock] = {};
+    float standInRight_[kStandInBlock] = {};
 };
 
 // Shared so that a device still open at process exit keeps the synthesizer alive until it closes.
@@ -231,22 +386,30 @@ std::shared_ptr<Synth> theSynth() {
 class SynthDevice final : public Device {
   public:
     explicit SynthDevice(std::shared_ptr<Synth> synth)
-        : owner_(std::move(synth)), synth_(owner_->synth()), player_(synth_) {}
+        : owner_(std::move(synth)), synth_(owner_->synth()), audio_(owner_->audioPath()), player_(synth_) {}
     ~SynthDevice() override {
         fluid_synth_all_sounds_off(synth_, -1);
         fluid_synth_system_reset(synth_);
+        audio_.wake();
     }
 
     int32_t send(uint32_t packed) override {
         player_.send(packed);
+        audio_.wake();
         return 0;
     }
 
-    void setVolume(uint32_t volume) override { fluid_synth_set_gain(synth_, float(gainForVolume(volume))); }
+    void setVolume(uint32_t volume) override {
+        fluid_synth_set_gain(synth_, float(gainForVolume(volume)));
+        audio_.wake();
+    }
+
+    uint32_t takeOutputChange() override { return owner_->takeChange(); }
 
   private:
     std::shared_ptr<Synth> owner_;
     fluid_synth_t *synth_;
+    SynthAudio &audio_;
     SynthPlayer player_;
 };
 

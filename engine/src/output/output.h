@@ -23,6 +23,9 @@ class Device {
     // Called on every clock tick: a device that holds back what its port could not take yet hands it
     // on here. Never waits.
     virtual void service() {}
+    // NW_OUTPUT_LOST or NW_OUTPUT_BACK when the device's sound output was lost or came back since the
+    // last call, else 0. Never waits.
+    virtual uint32_t takeOutputChange() { return 0; }
 };
 
 // midiOutShortMsg's "not ready": the message could neither go out nor wait its turn, and is dropped.
