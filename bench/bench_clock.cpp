@@ -38,7 +38,12 @@ void BM_Clock10s(benchmark::State &state) {
         clock.setLatenessObserver(&Lateness::observe, &lateness);
         std::atomic<uint64_t> ticks{0};
         auto started = std::chrono::steady_clock::now();
-        clock.start([&] { ticks.fetch_add(1, std::memory_order_relaxed); }, realtime);
+        clock.start(
+            [&] {
+                ticks.fetch_add(1, std::memory_order_relaxed);
+                return true;
+            },
+            realtime);
         std::this_thread::sleep_for(std::chrono::seconds(10));
         uint64_t counted = ticks.load();
         // Deadlines that had passed when the count was read: the drift shows ticks lost or added.

@@ -149,8 +149,8 @@ void engineMessage(Program &p, uint32_t message, uint32_t wparam, uint32_t lpara
         // Told on the display's text lines, as the full recording buffer is, without stopping anything:
         // the engine reconnects by itself.
         DisplayView::setView(p, ViewTextLines);
-        DisplayLines::renderStatus(p, wparam == NW_OUTPUT_LOST ? QStringLiteral("声音输出已断开,正在重连 ")
-                                                               : QStringLiteral("声音输出已恢复 "));
+        DisplayLines::renderStatus(p, wparam == NW_OUTPUT_LOST ? UiText::tr("声音输出已断开,正在重连 ")
+                                                               : UiText::tr("声音输出已恢复 "));
         return;
     }
     if (message != WM_MDRV_EVENT) return;

@@ -1168,6 +1168,14 @@ Delete them?</translation>
         <translation>   Start a new one.</translation>
     </message>
     <message>
+        <source>声音输出已断开,正在重连 </source>
+        <translation>Sound output lost, reconnecting </translation>
+    </message>
+    <message>
+        <source>声音输出已恢复 </source>
+        <translation>Sound output is back </translation>
+    </message>
+    <message>
         <source>进度轴LRD </source>
         <translation>Position LRD </translation>
     </message>

@@ -32,7 +32,7 @@ bool askForRealtime() {
 
 }  // namespace
 
-void ClockThread::start(std::function<void()> tick, bool wantRealtime) {
+void ClockThread::start(std::function<bool()> tick, bool wantRealtime) {
     if (running()) return;
     tick_ = std::move(tick);
     stop_ = false;
@@ -42,7 +42,23 @@ void ClockThread::start(std::function<void()> tick, bool wantRealtime) {
 void ClockThread::stop() {
     if (!running()) return;
     stop_ = true;
+    wake();
     thread_.join();
+}
+
+void ClockThread::wake() {
+    {
+        std::lock_guard<std::mutex> guard(restMutex_);
+        woken_ = true;
+    }
+    restEnd_.notify_one();
+}
+
+void ClockThread::rest() {
+    std::unique_lock<std::mutex> lock(restMutex_);
+    restEnd_.wait_for(lock, std::chrono::milliseconds(kRestMs),
+                      [this] { return woken_ || stop_.load(std::memory_order_relaxed); });
+    woken_ = false;
 }
 
 void ClockThread::setLatenessObserver(LatenessObserver observer, void *context) {
@@ -62,10 +78,14 @@ void ClockThread::run(bool wantRealtime) {
             deadline += (missed - kMaxCatchUp) * kPeriodNs;
             late = nowNs() - deadline;
         }
-        tick_();
+        const bool busy = tick_();
         ticks_.fetch_add(1, std::memory_order_relaxed);
         if (auto observer = observer_.load()) observer(observerContext_.load(), late);
         deadline += kPeriodNs;
+        if (!busy) {
+            rest();
+            deadline = nowNs() + kPeriodNs;  // the next millisecond counts from the end of the rest
+        }
     }
 }
 

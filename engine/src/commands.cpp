@@ -31,9 +31,13 @@ constexpr uint8_t kStartResetControllers[] = {
 
 int32_t Engine::command(int32_t code, int32_t arg, const NwHost *host, const char *data) {
     if (opensDevice(code)) prepareDevice(code, arg, host);
-    Lock lock(mutex_);
-    if (code == MDRV_OPEN) return open(lock, arg, host);
-    return dispatch(lock, code, arg, data ? data : "");
+    int32_t result;
+    {
+        Lock lock(mutex_);
+        result = code == MDRV_OPEN ? open(lock, arg, host) : dispatch(lock, code, arg, data ? data : "");
+    }
+    clock_.wake();  // the command may have started something the clock plays
+    return result;
 }
 
 // Starting the built-in synthesizer's audio and SoundFont (again, when they failed before) may take a

@@ -83,7 +83,7 @@ int32_t Engine::open(Lock &lock, int32_t device, const NwHost *host) {
     if (s_.clockId == 0) {
         s_.clockId = 1;
         if (clockMode_ == ClockMode::Thread && manualClockAsked()) clockMode_ = ClockMode::Manual;
-        if (clockMode_ == ClockMode::Thread) clock_.start([this] { tick(); });
+        if (clockMode_ == ClockMode::Thread) clock_.start([this] { return tick(); });
     }
     resetRolesAtOpen(s_);
     s_.accompBend = 5;
@@ -105,15 +105,18 @@ int32_t Engine::advanceManualClock(int32_t ms) {
     return ms;
 }
 
-void Engine::tick() {
+bool Engine::tick() {
     std::lock_guard<std::mutex> guard(mutex_);
     if (out_) {
         out_->service();
         if (const uint32_t change = out_->takeOutputChange()) post(WM_MDRV_OUTPUT, change, 0);
     }
-    if (!songSection()) return;
-    bufferSection();
-    accompSection();
+    if (songSection()) {
+        bufferSection();
+        accompSection();
+    }
+    return s_.songState == SONG_PLAYING || s_.bufferState != BUF_IDLE || s_.accompState == ACC_RUNNING ||
+           (out_ && out_->holdsBack());
 }
 
 }  // namespace nw

@@ -95,8 +95,15 @@ int32_t Engine::sendExportLocked(Sender sender, uint8_t status, uint8_t data1, u
 }
 
 int32_t Engine::send(Sender sender, int32_t status, int32_t data1, int32_t data2) {
-    std::lock_guard<std::mutex> guard(mutex_);
-    return sendExportLocked(sender, uint8_t(status), uint8_t(data1), uint8_t(data2));
+    bool waits = false;
+    int32_t result;
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        result = sendExportLocked(sender, uint8_t(status), uint8_t(data1), uint8_t(data2));
+        waits = out_ && out_->holdsBack();
+    }
+    if (waits) clock_.wake();  // the clock hands on what the port could not take yet
+    return result;
 }
 
 }  // namespace nw

@@ -14,7 +14,12 @@ namespace {
 TEST(ClockThread, TicksUntilStoppedAndNotAfter) {
     nw::ClockThread clock;
     std::atomic<int> ticks{0};
-    clock.start([&] { ++ticks; }, false);
+    clock.start(
+        [&] {
+            ++ticks;
+            return true;
+        },
+        false);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     clock.stop();
     int atStop = ticks.load();
@@ -36,9 +41,10 @@ TEST(ClockThread, CatchesUpOnlyABoundedNumberOfTicksAfterAStall) {
             if (stall.exchange(false)) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 stallEnd = Clock::now().time_since_epoch().count();
-                return;
+                return true;
             }
             if (stallEnd && now - stallEnd < 2'000'000) ++burst;
+            return true;
         },
         false);
     std::this_thread::sleep_for(std::chrono::milliseconds(400));
@@ -46,6 +52,21 @@ TEST(ClockThread, CatchesUpOnlyABoundedNumberOfTicksAfterAStall) {
     // 300 ticks were missed; only a bounded burst of them is played back at once.
     EXPECT_GE(burst.load(), 1);
     EXPECT_LE(burst.load(), nw::ClockThread::kMaxCatchUp + 3);
+}
+
+TEST(ClockThread, RestsWhileATickHasNothingToDoAndWakesWhenTold) {
+    nw::ClockThread clock;
+    std::atomic<bool> busy{false};
+    clock.start([&] { return busy.load(); }, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const uint64_t idleTicks = clock.ticks();
+    // Resting 20 ms between ticks: about 15, where a clock at work runs 300.
+    EXPECT_LT(idleTicks, 60u);
+    busy = true;
+    clock.wake();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_GT(clock.ticks() - idleTicks, 50u);
+    clock.stop();
 }
 
 class RunningEngine : public ::testing::Test {

@@ -23,6 +23,8 @@ class Device {
     // Called on every clock tick: a device that holds back what its port could not take yet hands it
     // on here. Never waits.
     virtual void service() {}
+    // True while messages wait for service() to hand them on.
+    virtual bool holdsBack() const { return false; }
     // NW_OUTPUT_LOST or NW_OUTPUT_BACK when the device's sound output was lost or came back since the
     // last call, else 0. Never waits.
     virtual uint32_t takeOutputChange() { return 0; }

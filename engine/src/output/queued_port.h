@@ -16,6 +16,7 @@ class QueuedPort : public Device {
 
     int32_t send(uint32_t packed) final;
     void service() final { flush(); }
+    bool holdsBack() const final { return count_ != 0; }
 
     uint32_t queued() const { return count_; }
     uint64_t dropped() const { return dropped_; }
