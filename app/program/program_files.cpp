@@ -37,12 +37,7 @@ bool saveSettings(Program &p) {
 }
 
 bool saveAccompList(Program &p) {
-    QListWidget *list = p.controls.accompList;
-    if (!list) return true;  // no list was ever loaded: the file stays as it is
-    QStringList accompaniments;
-    for (int i = 0; i < list->count(); ++i)
-        accompaniments << list->item(i)->text();
-    return ListFile::write(p.state.paths.accompListFile, accompaniments);
+    return ListFile::write(p.state.paths.accompListFile, p.state.accompPaths);
 }
 
 }  // namespace

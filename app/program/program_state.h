@@ -65,6 +65,9 @@ struct ProgramState {
     uint8_t recordMode = RecordPlay;
     bool loopPlay = false;
     QStringList songPaths;  // full path of each row of the song list, at most kMaxSongs
+    // The accompaniment list "TkbFile": the control panel's eleven patterns first, any further lines
+    // kept as they were read.
+    QStringList accompPaths;
     bool enlarged = false;
     int settingsPage = 0;
     int tickCount = 0;  // ticks since the channel rows were last refreshed

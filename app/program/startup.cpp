@@ -144,15 +144,11 @@ void loadSongList(Program &p) {
 
 void loadAccompList(Program &p) {
     const QString path = p.state.paths.accompListFile;
-    QListWidget *list = p.controls.accompList;
     if (!fileExists(path)) {
         ListFile::createEmpty(path);
         return;
     }
-    list->addItems(ListFile::read(path));
-    list->setCurrentRow(0);
-    list->setEnabled(false);
-    list->hide();
+    p.state.accompPaths = ListFile::read(path);
 }
 
 void setUpHints(Program &p) {

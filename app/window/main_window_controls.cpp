@@ -228,9 +228,6 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     c.litKeys->setGeometry(design::kKeyboard);
     c.litKeys->setEnabled(false);
     c.litKeys->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.accompList = new QListWidget(window);
-    c.accompList->hide();
-    c.accompList->setEnabled(false);
 
     // The window buttons sit above everything else, so their panel keeps its own clicks.
     c.windowButtons = makePanel(window, piano::design::kWindowButtons);
@@ -270,7 +267,6 @@ MainWindowControls buildMainWindowControls(QWidget *window) {
     c.levelMeter->setObjectName("PaintBox1");
     c.litKeys->setObjectName("PaintBox2");
     c.songList->setObjectName("ListBox1");
-    c.accompList->setObjectName("ListBox2");
     c.progressPanel->setObjectName("Panel5");
     c.songProgress->setObjectName("CGauge4");
     c.gaugePanel->setObjectName("Panel6");

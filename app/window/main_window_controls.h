@@ -83,7 +83,6 @@ struct MainWindowControls {
     ImageControl *controlPanel = nullptr;
     ImageControl *keyboardPicture = nullptr;  // the unlit on-screen keyboard
     PaintBox *litKeys = nullptr;              // the lit keys over the keyboard picture
-    QListWidget *accompList = nullptr;        // hidden: the eleven accompaniment files
 
     std::array<ImageControl *, overlay::kCount> overlayImages{};  // created by start-up
 

@@ -200,15 +200,17 @@ void PerformanceWiring::showBeatLamps() {
 }
 
 void PerformanceWiring::clickPanel(int x, int y) {
-    QListWidget *list = program_.controls.accompList;
+    QStringList &paths = program_.state.accompPaths;
     perf_.panel.accompFolder = localPath(program_.state.paths.accompFolder);
     if (!perf_.panel.accompFolder.empty() && perf_.panel.accompFolder.back() != '/')
         perf_.panel.accompFolder += '/';
-    for (int i = 0; i < 11; ++i)
-        perf_.panel.accompFiles[i] = i < list->count() ? localPath(list->item(i)->text()) : std::string();
+    const int entries = int(perf_.panel.accompFiles.size());
+    for (int i = 0; i < entries; ++i)
+        perf_.panel.accompFiles[i] = i < paths.size() ? localPath(paths[i]) : std::string();
     ClickPanel(perf_, x, y);
-    for (int i = 0; i < 11 && i < list->count(); ++i)
-        list->item(i)->setText(QFile::decodeName(perf_.panel.accompFiles[i].c_str()));
+    // A pattern found among the shipped ones in place of a missing one is remembered.
+    for (int i = 0; i < entries && i < paths.size(); ++i)
+        paths[i] = QFile::decodeName(perf_.panel.accompFiles[i].c_str());
     showPanel();
     showBeatLamps();
 }

@@ -88,8 +88,7 @@ TEST(StartUp, SongAndAccompanimentListsComeFromTheirFiles) {
     EXPECT_EQ(run.controls().songList->item(3)->text(), "song3.mid");
     EXPECT_EQ(run.program().state.songPaths.value(99), "/music/song99.mid");
     EXPECT_EQ(run.controls().songList->currentRow(), -1);
-    EXPECT_EQ(run.controls().accompList->count(), 2);
-    EXPECT_EQ(run.controls().accompList->currentRow(), 0);
+    EXPECT_EQ(run.program().state.accompPaths.size(), 2);
     run.window().shutdown();
 }
 

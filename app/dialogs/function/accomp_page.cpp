@@ -52,12 +52,8 @@ void AccompPage::chooseFile() {
     if (chosen.isEmpty()) return;
     const QString file = chosen.first();
     path = file.toStdString();
-    // The main window's hidden list carries the same paths to the list file at shutdown.
-    QListWidget *panelList = c.program.controls.accompList;
-    if (panelList) {
-        if (QListWidgetItem *item = panelList->item(entry)) item->setText(file);
-        panelList->setCurrentRow(0);
-    }
+    // The program's accompaniment list carries the same paths to the list file at shutdown.
+    if (entry < c.program.state.accompPaths.size()) c.program.state.accompPaths[entry] = file;
     list->item(entry)->setText(entryText(entry, ":", file));
 }
 
