@@ -7,7 +7,7 @@
 #include "display_view.h"
 #include "level_meter.h"
 #include "program.h"
-#include "song_list.h"
+#include "transport.h"
 #include "ui_text.h"
 
 namespace MainTimer {
@@ -47,39 +47,6 @@ void drawLamp(Program &p, const QColor &colour) {
     p.controls.levelMeter->update();
 }
 
-void endBufferPlaybackIfDone(Program &p) {
-    ProgramState &s = p.state;
-    if (s.recordMode != RecordPlayback) return;
-    if (p.engine.bufferPosition() != p.engine.bufferCount()) return;
-    if (s.playState == PlayPaused) {
-        p.engine.resumeSong();
-        s.playState = PlayPlaying;
-    }
-    p.controls.songList->setEnabled(true);
-    s.recordMode = RecordRecord;
-}
-
-// At position 0 a song has ended (or not begun): loop it, or go on to the next row.
-void followSongEnd(Program &p) {
-    ProgramState &s = p.state;
-    if (s.loopPlay) {
-        // Only a song that plays is looped: a stopped or paused song stays where the user left it.
-        if (s.playState != PlayPlaying) return;
-        p.engine.playFromZero();
-        p.engine.startSong();
-        s.refreshChannelsSoon(10);
-        s.playState = PlayPlaying;
-        return;
-    }
-    QListWidget *list = p.controls.songList;
-    if (s.playState != PlayPlaying || list->count() <= 1) return;
-    const int next = list->currentRow() + 1;
-    if (next >= list->count()) return;
-    list->setCurrentRow(next);
-    SongList::loadAndStart(p, next);
-    s.refreshChannelsSoon(10);
-}
-
 void showBufferFull(Program &p) {
     setDisplayBackground(p, kWarningColour);
     p.controls.displayLine1->setText(UiText::tr("警告!"));
@@ -116,15 +83,13 @@ void tick(Program &p, bool windowActive) {
     }
     if (s.displayView == ViewLevelMeter) drawMeter(p);
     p.hooks.sendSliders();
-    p.engine.setRecordSong(s.settings.savePlay);
-    p.engine.setRecordAccomp(s.settings.saveTkb);
-    endBufferPlaybackIfDone(p);
+    Transport::followRecording(p);
 
     if (s.progressShown)
         c.displayLine1->setText(UiText::tr("进度轴LRD ") + QString::number(p.engine.songPosition()));
     const int position = p.engine.songPosition();
     c.songProgress->setProgress(position);
-    if (position == 0) followSongEnd(p);
+    if (position == 0) Transport::followSongEnd(p);
 
     if (p.engine.bufferCount() > kBufferFullCount) {
         showBufferFull(p);

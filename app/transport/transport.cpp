@@ -160,4 +160,48 @@ void toggleLoop(Program &p) {
         ->setText(p.state.loopPlay ? QStringLiteral("U") : QStringLiteral("I"));
 }
 
+namespace {
+
+// Back in record mode once the take has played to its end; a paused song goes on.
+void endBufferPlaybackIfDone(Program &p) {
+    ProgramState &s = p.state;
+    if (s.recordMode != RecordPlayback) return;
+    if (p.engine.bufferPosition() != p.engine.bufferCount()) return;
+    if (s.playState == PlayPaused) {
+        p.engine.resumeSong();
+        s.playState = PlayPlaying;
+    }
+    p.controls.songList->setEnabled(true);
+    s.recordMode = RecordRecord;
+}
+
+}  // namespace
+
+void followRecording(Program &p) {
+    p.engine.setRecordSong(p.state.settings.savePlay);
+    p.engine.setRecordAccomp(p.state.settings.saveTkb);
+    endBufferPlaybackIfDone(p);
+}
+
+// At position 0 a song has ended (or not begun): loop it, or go on to the next row.
+void followSongEnd(Program &p) {
+    ProgramState &s = p.state;
+    if (s.loopPlay) {
+        // Only a song that plays is looped: a stopped or paused song stays where the user left it.
+        if (s.playState != PlayPlaying) return;
+        p.engine.playFromZero();
+        p.engine.startSong();
+        s.refreshChannelsSoon(10);
+        s.playState = PlayPlaying;
+        return;
+    }
+    QListWidget *list = p.controls.songList;
+    if (s.playState != PlayPlaying || list->count() <= 1) return;
+    const int next = list->currentRow() + 1;
+    if (next >= list->count()) return;
+    list->setCurrentRow(next);
+    SongList::loadAndStart(p, next);
+    s.refreshChannelsSoon(10);
+}
+
 }  // namespace Transport
