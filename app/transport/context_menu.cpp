@@ -7,6 +7,7 @@
 #include "display_view.h"
 #include "function_page.h"
 #include "help_page.h"
+#include "menu_items.h"
 #include "program.h"
 #include "song_list.h"
 #include "startup.h"
@@ -70,33 +71,34 @@ void openVolumeControl(Program &p) {
 
 void wire(Program &p) {
     Program *program = &p;
-    connectItem(p, "N2", [program] { newBuffer(*program); });
-    connectItem(p, "N5", [program] { saveBuffer(*program); });
-    connectItem(p, "N6", [program] { SongList::openFiles(*program); });
-    connectItem(p, "N13", [program] { DisplayView::setView(*program, ViewTextLines); });
-    connectItem(p, "N14", [program] { DisplayView::setView(*program, ViewSongList); });
-    connectItem(p, "N15", [program] { DisplayView::setView(*program, ViewLevelMeter); });
-    connectItem(p, "N3", [program] { openFunctionPage(*program, piano::kPageVoices, false); });
-    connectItem(p, "N10", [program] { openFunctionPage(*program, piano::kPageScale, false); });
-    connectItem(p, "N4", [program] { openFunctionPage(*program, piano::kPageAccomp, false); });
-    connectItem(p, "N16", [program] {
+    connectItem(p, MenuItem::kNewBuffer, [program] { newBuffer(*program); });
+    connectItem(p, MenuItem::kSaveBuffer, [program] { saveBuffer(*program); });
+    connectItem(p, MenuItem::kOpenFiles, [program] { SongList::openFiles(*program); });
+    connectItem(p, MenuItem::kShowTextLines, [program] { DisplayView::setView(*program, ViewTextLines); });
+    connectItem(p, MenuItem::kShowSongList, [program] { DisplayView::setView(*program, ViewSongList); });
+    connectItem(p, MenuItem::kShowLevelMeter, [program] { DisplayView::setView(*program, ViewLevelMeter); });
+    connectItem(p, MenuItem::kVoices, [program] { openFunctionPage(*program, piano::kPageVoices, false); });
+    connectItem(p, MenuItem::kScale, [program] { openFunctionPage(*program, piano::kPageScale, false); });
+    connectItem(p, MenuItem::kAccompaniment,
+                [program] { openFunctionPage(*program, piano::kPageAccomp, false); });
+    connectItem(p, MenuItem::kChannels, [program] {
         program->engine.useUserPrograms();
         openFunctionPage(*program, piano::kPageChannels, false);
     });
-    connectItem(p, "N17", [program] {
+    connectItem(p, MenuItem::kControllers, [program] {
         program->engine.useUserPrograms();
         openFunctionPage(*program, piano::kPageControllers, false);
     });
-    connectItem(p, "N11", [program] { openFunctionPage(*program, piano::kPageKeyMap, false); });
-    connectItem(p, "N22", [program] { openVolumeControl(*program); });
-    connectItem(p, "N23", [program] {
+    connectItem(p, MenuItem::kKeyMap, [program] { openFunctionPage(*program, piano::kPageKeyMap, false); });
+    connectItem(p, MenuItem::kSystemVolume, [program] { openVolumeControl(*program); });
+    connectItem(p, MenuItem::kAccompController, [program] {
         program->hooks.setControllerTarget(5);
         program->engine.useUserPrograms();
         openFunctionPage(*program, piano::kPageControllers, false);
     });
-    connectItem(p, "N8", [program] { openSettingsPage(*program, 0); });
-    connectItem(p, "N9", [program] { openSettingsPage(*program, 1); });
-    connectItem(p, "N1", [program] { openHelp(*program); });
+    connectItem(p, MenuItem::kSequencer, [program] { openSettingsPage(*program, 0); });
+    connectItem(p, MenuItem::kInterface, [program] { openSettingsPage(*program, 1); });
+    connectItem(p, MenuItem::kHelp, [program] { openHelp(*program); });
 }
 
 }  // namespace ContextMenu

@@ -9,6 +9,7 @@
 
 #include "engine_host.h"
 #include "layout.h"
+#include "menu_items.h"
 #include "startup.h"
 #include "take_recovery.h"
 #include "window_placement.h"
@@ -70,7 +71,7 @@ void MainWindow::connectControls() {
         guarded([this] { program_.hooks.openSettingsDialog(2); });
     };
     connect(c.aboutPicture, &ImageControl::clicked, this, openAbout);
-    connect(c.menuItems.at("N7"), &QAction::triggered, this, openAbout);
+    connect(c.menuItems.at(MenuItem::kAbout), &QAction::triggered, this, openAbout);
 }
 
 void MainWindow::guarded(const std::function<void()> &action) {

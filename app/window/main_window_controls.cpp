@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "design_dpi.h"
+#include "menu_items.h"
 #include "ui_text.h"
 #include "window_design.h"
 #include "window_glyphs.h"
@@ -81,27 +82,27 @@ void buildMenu(MainWindowControls &c) {
         c.menuItems[formName] = action;
     };
     QMenu *file = c.popupMenu->addMenu(UiText::tr("文件"));
-    add(file, "N2", QT_TRANSLATE_NOOP("UiText", "新建..."));
-    add(file, "N5", QT_TRANSLATE_NOOP("UiText", "保存..."));
-    add(file, "N6", QT_TRANSLATE_NOOP("UiText", "打开文件..."));
+    add(file, MenuItem::kNewBuffer, QT_TRANSLATE_NOOP("UiText", "新建..."));
+    add(file, MenuItem::kSaveBuffer, QT_TRANSLATE_NOOP("UiText", "保存..."));
+    add(file, MenuItem::kOpenFiles, QT_TRANSLATE_NOOP("UiText", "打开文件..."));
     QMenu *display = c.popupMenu->addMenu(UiText::tr("显示屏"));
-    add(display, "N13", QT_TRANSLATE_NOOP("UiText", "文字"));
-    add(display, "N14", QT_TRANSLATE_NOOP("UiText", "文件列表框"));
-    add(display, "N15", QT_TRANSLATE_NOOP("UiText", "电平显示"));
+    add(display, MenuItem::kShowTextLines, QT_TRANSLATE_NOOP("UiText", "文字"));
+    add(display, MenuItem::kShowSongList, QT_TRANSLATE_NOOP("UiText", "文件列表框"));
+    add(display, MenuItem::kShowLevelMeter, QT_TRANSLATE_NOOP("UiText", "电平显示"));
     QMenu *functions = c.popupMenu->addMenu(UiText::tr("功能"));
-    add(functions, "N3", QT_TRANSLATE_NOOP("UiText", "音色属性..."));
-    add(functions, "N10", QT_TRANSLATE_NOOP("UiText", "音阶选择..."));
-    add(functions, "N4", QT_TRANSLATE_NOOP("UiText", "伴奏选择..."));
-    add(functions, "N16", QT_TRANSLATE_NOOP("UiText", "查看通道..."));
-    add(functions, "N17", QT_TRANSLATE_NOOP("UiText", "查看控制器..."));
-    add(functions, "N11", QT_TRANSLATE_NOOP("UiText", "键盘..."));
+    add(functions, MenuItem::kVoices, QT_TRANSLATE_NOOP("UiText", "音色属性..."));
+    add(functions, MenuItem::kScale, QT_TRANSLATE_NOOP("UiText", "音阶选择..."));
+    add(functions, MenuItem::kAccompaniment, QT_TRANSLATE_NOOP("UiText", "伴奏选择..."));
+    add(functions, MenuItem::kChannels, QT_TRANSLATE_NOOP("UiText", "查看通道..."));
+    add(functions, MenuItem::kControllers, QT_TRANSLATE_NOOP("UiText", "查看控制器..."));
+    add(functions, MenuItem::kKeyMap, QT_TRANSLATE_NOOP("UiText", "键盘..."));
     QMenu *extras = c.popupMenu->addMenu(UiText::tr("附属设置"));
-    add(extras, "N22", QT_TRANSLATE_NOOP("UiText", "系统音量..."));
-    add(extras, "N23", QT_TRANSLATE_NOOP("UiText", "伴奏控制器..."));
-    add(extras, "N8", QT_TRANSLATE_NOOP("UiText", "音序器..."));
-    add(extras, "N9", QT_TRANSLATE_NOOP("UiText", "界面..."));
-    add(c.popupMenu, "N1", QT_TRANSLATE_NOOP("UiText", "帮助..."));
-    add(c.popupMenu, "N7", QT_TRANSLATE_NOOP("UiText", "关于..."));
+    add(extras, MenuItem::kSystemVolume, QT_TRANSLATE_NOOP("UiText", "系统音量..."));
+    add(extras, MenuItem::kAccompController, QT_TRANSLATE_NOOP("UiText", "伴奏控制器..."));
+    add(extras, MenuItem::kSequencer, QT_TRANSLATE_NOOP("UiText", "音序器..."));
+    add(extras, MenuItem::kInterface, QT_TRANSLATE_NOOP("UiText", "界面..."));
+    add(c.popupMenu, MenuItem::kHelp, QT_TRANSLATE_NOOP("UiText", "帮助..."));
+    add(c.popupMenu, MenuItem::kAbout, QT_TRANSLATE_NOOP("UiText", "关于..."));
 }
 
 }  // namespace

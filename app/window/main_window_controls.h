@@ -87,7 +87,7 @@ struct MainWindowControls {
     std::array<ImageControl *, overlay::kCount> overlayImages{};  // created by start-up
 
     QMenu *popupMenu = nullptr;
-    std::map<QString, QAction *> menuItems;  // by form name: "N2", "N5", ...
+    std::map<QString, QAction *> menuItems;  // by form name (menu_items.h)
 
     // While the window is enlarged: the bounds each control had in the normal layout and was given in
     // the enlarged one. Scaling back cannot recover the odd pixels that enlarging dropped.

@@ -4,6 +4,7 @@
 
 #include "display.h"
 #include "display_view.h"
+#include "menu_items.h"
 #include "song_list.h"
 #include "window_fixture.h"
 
@@ -132,7 +133,7 @@ TEST_F(DisplayTest, ViewsFollowTheirCallers) {
     DisplayView::setView(program(), ViewLevelMeter);
     QTest::mouseDClick(controls().levelMeter, Qt::LeftButton);
     EXPECT_EQ(state().displayView, ViewTextLines);
-    controls().menuItems.at("N14")->trigger();
+    controls().menuItems.at(MenuItem::kShowSongList)->trigger();
     EXPECT_EQ(state().displayView, ViewSongList);
     DisplayView::setView(program(), 4);
     EXPECT_EQ(state().displayView, ViewSongList);

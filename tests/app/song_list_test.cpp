@@ -7,6 +7,7 @@
 #include "display_view.h"
 #include "list_file.h"
 #include "main_timer.h"
+#include "menu_items.h"
 #include "song_list.h"
 #include "transport.h"
 #include "window_fixture.h"
@@ -77,7 +78,7 @@ TEST_F(SongListTest, OpenButtonActsOnlyOnAReleaseInsideIt) {
     EXPECT_TRUE(dialogs.fileDialogs.empty());
     QTest::mouseClick(open, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(dialogs.fileDialogs.size(), 1u);
-    controls().menuItems.at("N6")->trigger();
+    controls().menuItems.at(MenuItem::kOpenFiles)->trigger();
     EXPECT_EQ(dialogs.fileDialogs.size(), 2u);
 }
 

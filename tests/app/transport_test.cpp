@@ -6,6 +6,7 @@
 #include "context_menu.h"
 #include "desktop_launcher.h"
 #include "main_timer.h"
+#include "menu_items.h"
 #include "transport.h"
 #include "window_fixture.h"
 
@@ -159,7 +160,7 @@ TEST_F(TransportTest, NewBufferAsksOnlyWithEventsAndHonoursTheAnswer) {
     controls().newBufferButton->click();
     EXPECT_EQ(engine(MDRV_GET_BUFFER_COUNT), count);
     EXPECT_EQ(opened, (std::vector<std::pair<int, bool>>{{1, true}}));
-    controls().menuItems.at("N2")->trigger();
+    controls().menuItems.at(MenuItem::kNewBuffer)->trigger();
     EXPECT_EQ(engine(MDRV_GET_BUFFER_COUNT), 0);
     ASSERT_EQ(dialogs.boxes.size(), 3u);
     EXPECT_EQ(dialogs.boxes[0].text, "录音缓冲包含MIDI事件，是否保存!");
@@ -177,7 +178,9 @@ TEST_F(TransportTest, MenuOpensPagesAndHelp) {
         functionPages.push_back({page, modal});
     };
     program().hooks.openSettingsDialog = [&](int page) { settingsPages.push_back(page); };
-    for (const char *item : {"N3", "N10", "N4", "N16", "N17", "N11", "N23", "N8", "N9"})
+    for (const char *item : {MenuItem::kVoices, MenuItem::kScale, MenuItem::kAccompaniment,
+                             MenuItem::kChannels, MenuItem::kControllers, MenuItem::kKeyMap,
+                             MenuItem::kAccompController, MenuItem::kSequencer, MenuItem::kInterface})
         controls().menuItems.at(item)->trigger();
     EXPECT_EQ(functionPages,
               (std::vector<std::pair<int, bool>>{
@@ -190,7 +193,7 @@ TEST_F(TransportTest, MenuOpensPagesAndHelp) {
         bool openUrl(const QString &file) override { return opened << file, true; }
     } launcher;
     Desktop::setLauncher(&launcher);
-    controls().menuItems.at("N1")->trigger();
+    controls().menuItems.at(MenuItem::kHelp)->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "没有找到文件Pianohlp.htm,请检查文件是否在Help目录下");
     EXPECT_TRUE(launcher.opened.isEmpty());
@@ -198,7 +201,7 @@ TEST_F(TransportTest, MenuOpensPagesAndHelp) {
     QFile page(state().paths.helpPage);
     ASSERT_TRUE(page.open(QIODevice::WriteOnly));
     page.close();
-    controls().menuItems.at("N1")->trigger();
+    controls().menuItems.at(MenuItem::kHelp)->trigger();
     EXPECT_EQ(launcher.opened, QStringList{state().paths.helpPage});
     Desktop::setLauncher(nullptr);
 }
@@ -230,7 +233,7 @@ TEST_F(TransportTest, SystemVolumeTriesEachMixerAndSaysWhenNoneStarts) {
         launcher.refusing = c.refusing;
         Desktop::setLauncher(&launcher);
         dialogs.boxes.clear();
-        controls().menuItems.at("N22")->trigger();
+        controls().menuItems.at(MenuItem::kSystemVolume)->trigger();
         Desktop::setLauncher(nullptr);
         EXPECT_EQ(launcher.started, c.started.isEmpty() ? QStringList{} : QStringList{c.started})
             << c.installed.join(',').toStdString();
