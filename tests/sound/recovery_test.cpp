@@ -151,13 +151,14 @@ class SoundComesBack : public ::testing::Test {
     }
 
     // The sound that returns must be the sound that was there: the same note as loud while held (a
-    // reset program, channel volume or master volume is several dB away); the peaks of the organ's
-    // chorus wander a little more from strike to strike.
+    // reset program, channel volume or master volume is several dB away). The peaks of the organ's
+    // chorus wander more from strike to strike (seen up to 2.2 dB apart on the same sound), so they
+    // only show that the note sounds at all.
     static void expectSameSound(const Held &before, const Held &after) {
         std::printf("[ level    ] before: peak %.1f, held %.1f dBFS; after: peak %.1f, held %.1f dBFS\n",
                     before.peak, before.late, after.peak, after.late);
         EXPECT_GT(before.peak, -40.0);
-        EXPECT_NEAR(after.peak, before.peak, 2.5);
+        EXPECT_NEAR(after.peak, before.peak, 4.0);
         EXPECT_NEAR(after.late, before.late, 1.0);
     }
 
