@@ -254,8 +254,7 @@ void measure(const char *name, void (*run)(int, int), const std::vector<pid_t> &
             std::printf("          thread %-16s %5.2f%%\n", thread.first.c_str(), 100.0 * spent / seconds);
     }
     std::fflush(stdout);
-    std::system(
-        "pactl list sink-inputs | grep -E 'Latency|Sample Specification|Corked' | sed 's/^/          /'");
+    std::system("pactl list sink-inputs | grep -E 'Latency|[0-9]Hz|Corked' | sed 's/^/          /'");
     std::printf("%-7s first note after silence heard on the monitor after", name);
     for (double ms : firstNoteLatencies(commands[1]))
         std::printf(" %.1f", ms);

@@ -19,13 +19,7 @@ namespace {
 // controller target are not kept.
 template <typename State, typename Visit>
 void forEachKeyFileField(State &state, Visit visit) {
-    int at = 0;
-    for (int slot = 0; slot <= kSlotCount; ++slot)
-        visit(at++, state.slotVoices[slot]);
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        visit(at++, state.slotPitches[slot]);
-    for (auto &function : state.keyFunctions)
-        visit(at++, function);
+    int at = ForEachMapHeadField(state, kSlotCount, visit);
     for (int button = 1; button <= kControllerButtonCount; ++button)
         visit(at++, state.buttonControllers[button]);
     for (int effect = kFirstLayeredEffect; effect <= kLastLayeredEffect; ++effect)

@@ -55,6 +55,21 @@ struct KeyboardState {
     void installDefaultMap();
 };
 
+// Both map files (`Key` and the key map file) begin alike: the byte before slot 1's voice, the voices of
+// slots 1..60, the pitches of slots 1..`lastPitchSlot` and the key functions. Calls visit(offset, field)
+// for each in file order; returns the offset after them.
+template <typename State, typename Visit>
+int ForEachMapHeadField(State &state, int lastPitchSlot, Visit visit) {
+    int at = 0;
+    for (int slot = 0; slot <= kSlotCount; ++slot)
+        visit(at++, state.slotVoices[slot]);
+    for (int slot = 1; slot <= lastPitchSlot; ++slot)
+        visit(at++, state.slotPitches[slot]);
+    for (auto &function : state.keyFunctions)
+        visit(at++, function);
+    return at;
+}
+
 // Key function values.
 constexpr int kFirstControllerStep = 60;  // 60..75: controller step 1..16
 constexpr int kLastControllerStep = 75;

@@ -9,19 +9,10 @@
 namespace piano {
 namespace {
 
-// The key map file, 370 bytes: the byte before slot 1's voice, the voices of slots 1..60, the pitches of
-// slots 1..59 (slot 60's is not kept) and the 250 key functions.
-constexpr int kKeptPitches = kSlotCount - 1;
-
+// The key map file, 370 bytes: the map files' common head without the pitch of slot 60.
 template <typename State, typename Visit>
 void forEachKeyMapField(State &state, Visit visit) {
-    int at = 0;
-    for (int slot = 0; slot <= kSlotCount; ++slot)
-        visit(at++, state.slotVoices[slot]);
-    for (int slot = 1; slot <= kKeptPitches; ++slot)
-        visit(at++, state.slotPitches[slot]);
-    for (auto &function : state.keyFunctions)
-        visit(at++, function);
+    ForEachMapHeadField(state, kSlotCount - 1, visit);
 }
 
 }  // namespace
