@@ -3,7 +3,7 @@
 #include <memory>
 
 class DialogService;
-class LivePlayingPeers;
+class LateParts;
 class MainWindow;
 struct Program;
 
@@ -15,8 +15,8 @@ struct Performance;
 
 // The whole program, built in one place and in one order: the main window with its controls and the
 // program's state, live playing, the transport and display, the two dialogs, and every connection
-// between them. main() and the window tests build it the same way. Every seam is filled here; one left
-// empty stops the construction with its name instead of doing nothing at run time.
+// between them. main() and the window tests build it the same way. Each part receives the parts it
+// reaches as typed interfaces through its constructor.
 class CompositionRoot {
   public:
     explicit CompositionRoot(DialogService &dialogs);
@@ -31,11 +31,8 @@ class CompositionRoot {
     piano::FunctionDialogOpener &functionDialog() { return *functionDialog_; }
 
   private:
-    friend class LivePlayingPeers;
-    void connectParts();
-
+    std::unique_ptr<LateParts> lateParts_;
     std::unique_ptr<MainWindow> window_;
-    std::unique_ptr<LivePlayingPeers> livePlayingPeers_;
     std::unique_ptr<piano::PerformanceWiring> livePlaying_;
     std::unique_ptr<piano::FunctionDialogOpener> functionDialog_;
 };

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -38,6 +39,7 @@ class SilentDialogs : public DialogService {
     QStringList openFiles(const QString &, const QString &) override { return {}; }
     QString saveFile(const QString &, const QString &) override { return {}; }
     QColor pickColour(const QColor &initial) override { return initial; }
+    int runModal(QDialog &) override { return 0; }
 };
 
 void BM_KeyPressToNoteOn(benchmark::State &state) {
@@ -62,15 +64,11 @@ void BM_KeyPressToNoteOn(benchmark::State &state) {
     }
     window.show();
     wiring.performance().harmonyEffect = 0;  // one note-on per press
-    // The program's own share: from the key preview hook to the sender's return.
+    // The program's own share: from live playing's key preview to the sender's return, timed on a press
+    // of its own after each measured one.
     std::vector<double> handler;
-    ProgramHooks &hooks = window.program().hooks;
-    hooks.keyEvent = [&handler, preview = hooks.keyEvent](QKeyEvent *event) {
-        const auto start = Clock::now();
-        const bool consumed = preview(event);
-        if (event->type() == QEvent::KeyPress) handler.push_back(microsSince(start));
-        return consumed;
-    };
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 0, 0, "a");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 0, 0, 0, "a");
 
     std::vector<double> micros;
     for (auto _ : state) {
@@ -80,6 +78,10 @@ void BM_KeyPressToNoteOn(benchmark::State &state) {
         micros.push_back(us);
         state.SetIterationTime(us / 1e6);
         QTest::keyRelease(window.windowHandle(), Qt::Key_A);
+        const auto handlerStart = Clock::now();
+        wiring.keyEvent(&press);
+        handler.push_back(microsSince(handlerStart));
+        wiring.keyEvent(&release);
         // Between two presses the event loop runs, as it does between a player's keystrokes: it paints
         // the lit keys and takes the engine's notifications.
         QCoreApplication::processEvents();

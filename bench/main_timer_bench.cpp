@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "composition_root.h"
-#include "main_timer.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
 #include "song_list.h"
@@ -77,7 +76,7 @@ void BM_TimerTick(benchmark::State &state) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents(&window);
         const auto start = std::chrono::steady_clock::now();
-        MainTimer::tick(p, true);
+        window.timerTick(true);
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         state.SetIterationTime(micros.back() / 1e6);

@@ -93,6 +93,7 @@ struct QuietPeers final : piano::PerformanceHost {
     bool functionDialogExists() override { return false; }
     void refillChannelPage() override {}
     void refreshChannelsSoon(int) override {}
+    bool moveChannelKnob(int, int) override { return false; }
 };
 
 // An engine with a timing device, live playing on the default key map, and the input posting to them.

@@ -97,21 +97,22 @@ void renderStatus(Program &p, const QString &text) {
 }
 
 void renderControllers(Program &p, const QString &text) {
-    const piano::ButtonSettings b = p.hooks.liveSettings().buttons;
+    const piano::ButtonSettings b = p.live.liveSettings().buttons;
     auto pair = [&](int n) {
-        return "B" + num(n) + ":" + num(b.controllerValues[n - 1]) + " " + num(p.hooks.buttonController(n));
+        return "B" + num(n) + ":" + num(b.controllerValues[n - 1]) + " " +
+               num(p.live.keyboardState().buttonController(n));
     };
     show(p, text + num(b.controllerButton), pair(1) + " " + pair(2), pair(3) + " " + pair(4));
 }
 
 void renderPanel(Program &p, const QString &text) {
-    const piano::ButtonSettings b = p.hooks.liveSettings().buttons;
+    const piano::ButtonSettings b = p.live.liveSettings().buttons;
     show(p, text + num(b.panelMode), UiText::tr("双击面板选择 ") + num(b.panelCells[0]) + "   ",
          UiText::tr("效果:") + num(b.panelCells[1]) + UiText::tr("  伴奏:") + num(b.panelCells[2]) + " ");
 }
 
 void renderSliders(Program &p, const QString &text) {
-    const piano::SliderThumbs t = p.hooks.liveSettings().sliders;
+    const piano::SliderThumbs t = p.live.liveSettings().sliders;
     const QString line2 = "Z:" + num(t[0]) + " Y:" + num(t[1]) + " B:" + num(t[2]) + " K:" + num(t[3]);
     const QString line3 = "S:" + num(t[4]) + " T:" + num(t[5]) + " C:" + num(t[6]) + "  ";
     show(p, text + UiText::tr("[请拖动]"), line2, line3);

@@ -14,6 +14,8 @@ constexpr int kControllerButtonCount = 4;
 constexpr int kMidiChannelCount = 16;
 constexpr int kFirstLayeredEffect = 6;  // effects 6..11 layer two voices
 constexpr int kLastLayeredEffect = 11;
+// The controller target 1..4 is a controller button; this one is the accompaniment's controller slider.
+constexpr int kControllerTargetAccomp = 5;
 
 struct KeyboardState {
     // Slots count from 1. The map files keep one byte before slot 1's voice, held in slotVoices[0].

@@ -40,6 +40,8 @@ class PerformanceHost {
     virtual void refillChannelPage() = 0;
     // The function dialog's channel rows are refreshed this many main-timer ticks from now.
     virtual void refreshChannelsSoon(int ticksFromNow) = 0;
+    // A song's controller shown on the channel page's knob; false when no function dialog shows it.
+    virtual bool moveChannelKnob(int channel, int value) = 0;
 };
 
 constexpr int kNoMouseSlot = 62;  // no slot under the mouse: releases nothing

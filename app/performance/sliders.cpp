@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kThumbOffset = 8;  // mouse to thumb edge, the same in both layouts
 constexpr int kControllerPage = 6;
-constexpr int kControllerTargetAccomp = 5;
 constexpr int kMaxVolume = 65535;
 constexpr int kNormalVerticalEnd = 26;  // a vertical thumb's top at the zero point, normal layout
 constexpr int kDefaultThumbRise = 26 - 8;

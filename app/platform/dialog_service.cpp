@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <cstdio>
@@ -95,4 +96,9 @@ QString QtDialogService::saveFile(const QString &folder, const QString &filter) 
 QColor QtDialogService::pickColour(const QColor &initial) {
     if (quiet_) return initial;
     return QColorDialog::getColor(initial, windowInUse(parent_));
+}
+
+int QtDialogService::runModal(QDialog &dialog) {
+    if (quiet_) return QDialog::Rejected;  // nobody may be there to close it
+    return dialog.exec();
 }

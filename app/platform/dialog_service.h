@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 
+class QDialog;
 class QWidget;
 
 // Every message box and file, picture and colour dialog of the program goes through this interface, so
@@ -21,6 +22,8 @@ class DialogService {
     virtual QStringList openFiles(const QString &folder, const QString &filter) = 0;
     virtual QString saveFile(const QString &folder, const QString &filter) = 0;
     virtual QColor pickColour(const QColor &initial) = 0;
+    // Runs one of the program's own dialogs modally; its result (QDialog::Accepted or Rejected).
+    virtual int runModal(QDialog &dialog) = 0;
     // While quiet, nothing is shown: messages go to stderr, questions are answered No, file dialogs are
     // cancelled. For the program's end on a signal, when nobody may be there to answer.
     virtual void setQuiet(bool) {}
@@ -41,6 +44,7 @@ class QtDialogService : public DialogService {
     QStringList openFiles(const QString &folder, const QString &filter) override;
     QString saveFile(const QString &folder, const QString &filter) override;
     QColor pickColour(const QColor &initial) override;
+    int runModal(QDialog &dialog) override;
 
   private:
     QWidget *parent_;

@@ -4,16 +4,19 @@
 
 #include "dialog_service.h"
 #include "engine_binding.h"
+#include "live_playing.h"
 #include "main_window_controls.h"
-#include "program_hooks.h"
+#include "program_dialogs.h"
 #include "program_state.h"
 #include "resource_library.h"
 #include "settings_file.h"
 
 // Everything the main window owns: its controls, the program-wide state, the settings file, the two
-// bitmap libraries, the engine library with its entry points, and the seams to later pieces.
+// bitmap libraries, the engine library with its entry points, and the parts made after the window that
+// the program reaches: live playing and the program's own dialogs.
 struct Program {
-    explicit Program(DialogService &dialogService) : dialogs(dialogService) {}
+    Program(DialogService &dialogService, LivePlaying &livePlaying, ProgramDialogs &ownDialogs)
+        : dialogs(dialogService), live(livePlaying), programDialogs(ownDialogs) {}
 
     MainWindowControls controls;
     ProgramState state;
@@ -24,7 +27,8 @@ struct Program {
     EngineBinding engine;
     NwHost host{};
     DialogService &dialogs;
-    ProgramHooks hooks;
+    LivePlaying &live;
+    ProgramDialogs &programDialogs;
     // Fills the entry points from the loaded engine; tests wrap them to watch the calls.
     std::function<bool(const EngineLibrary &, EngineBinding &)> bindEngine =
         [](const EngineLibrary &library, EngineBinding &binding) { return library.bind(binding); };

@@ -13,7 +13,7 @@ namespace {
 bool saveSettings(Program &p) {
     const MainWindowControls &c = p.controls;
     const StoredSettings &s = p.state.settings;
-    const piano::LiveSettings live = p.hooks.liveSettings();
+    const piano::LiveSettings live = p.live.liveSettings();
     SettingsFile::Edit ini(p.settings);
     // The thumbs in the layout in force, which is stored beside them.
     ini.setInt(SettingsKeys::kVolume, live.sliders[0]);
@@ -44,7 +44,7 @@ bool saveAccompList(Program &p) {
 
 QStringList saveAll(Program &p) {
     QStringList unwritten;
-    if (!p.hooks.saveKeyboardState(p.state.paths.keyFile)) unwritten << p.state.paths.keyFile;
+    if (!p.live.saveKeyboardState(p.state.paths.keyFile)) unwritten << p.state.paths.keyFile;
     if (!saveSettings(p)) unwritten << p.settings.path();
     if (!saveAccompList(p)) unwritten << p.state.paths.accompListFile;
     return unwritten;

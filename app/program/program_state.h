@@ -73,7 +73,6 @@ struct ProgramState {
     int tickCount = 0;  // ticks since the channel rows were last refreshed
     int displayView = ViewLevelMeter;
     bool progressShown = false;
-    bool focusLatch = false;
     bool deviceOpen = false;  // MDRV_OPEN has been sent and the device not yet closed
     int takesSaved = 0;       // saves of the recording buffer that wrote a file, this run
     bool ending = false;      // a termination signal came: nobody may be there to answer a question

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "control_panel.h"
 #include "display_view.h"
 #include "function_page.h"
 #include "install_location.h"
@@ -103,7 +104,7 @@ void applyStoredSettings(Program &p) {
         buttons.panelCells[i] = ini.readInt(SettingsKeys::kButtons[4 + i], 8);
     buttons.panelMode = ini.readInt(SettingsKeys::kPanelMode, 1);
     buttons.controllerButton = ini.readInt(SettingsKeys::kControllerButton, 1);
-    p.hooks.restoreButtons(buttons);
+    p.live.restoreButtons(buttons);
     s.deviceId = ini.readInt(SettingsKeys::kDevice, -1);
     s.midiInput = ini.readString(SettingsKeys::kMidiInput);
     const int left = ini.readInt(SettingsKeys::kLeft, 200);
@@ -125,7 +126,7 @@ void startWithoutSettings(Program &p) {
     p.settings.writeInt(SettingsKeys::kTop, p.controls.window->y());
     p.settings.writeString(SettingsKeys::kDevice, "-1");
     s.deviceId = -1;
-    p.hooks.restoreButtons(piano::ButtonSettings{{7, 7, 7, 0}, {0, 0, 0}, 1, 1});
+    p.live.restoreButtons(piano::ButtonSettings{{7, 7, 7, 0}, {0, 0, 0}, 1, 1});
 }
 
 void loadSongList(Program &p) {
@@ -198,7 +199,7 @@ bool runCreate(Program &p) {
     else
         startWithoutSettings(p);
 
-    p.hooks.loadKeyboardState(state.paths.keyFile);
+    p.live.loadKeyboardState(state.paths.keyFile);
     loadSongList(p);
     loadAccompList(p);
 
@@ -214,10 +215,9 @@ bool runCreate(Program &p) {
 
     state.loopPlay = false;
     state.recordMode = RecordPlay;
-    p.hooks.showBeat(5);
+    p.live.showBeat(piano::kPanelMarkersHidden);
     DisplayView::setView(p, ViewLevelMeter);
     state.progressShown = false;
-    state.focusLatch = true;
 
     setUpHints(p);
 
@@ -276,7 +276,7 @@ bool formShow(Program &p) {
                                                                     : i == 6 ? kControllerThumbDefault
                                                                              : 8));
     // Stored in the layout in force when they were written, which start-up has just restored.
-    p.hooks.restoreSliders(sliders);
+    p.live.restoreSliders(sliders);
 
     QFont font = c.window->font();
     font.setPointSize(9);
@@ -291,7 +291,7 @@ bool askAboutUnsavedTake(Program &p) {
                                                 DialogService::kYesNoCancel | NW_MB_ICONWARNING);
     if (answer == NW_IDYES) {
         const int savedBefore = p.state.takesSaved;
-        p.hooks.openFunctionDialog(piano::kPageSave, true);
+        p.programDialogs.openFunction(piano::kPageSave, true);
         // Leaving the save page without saving keeps the program, and the take, where they were.
         return p.state.takesSaved != savedBefore;
     }

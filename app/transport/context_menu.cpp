@@ -25,12 +25,12 @@ void connectItem(Program &p, const char *formName, std::function<void()> action)
 }  // namespace
 
 void openFunctionPage(Program &p, int page, bool modal) {
-    p.hooks.openFunctionDialog(page, modal);
+    p.programDialogs.openFunction(page, modal);
 }
 
 void openSettingsPage(Program &p, int page) {
     p.state.settingsPage = page;
-    p.hooks.openSettingsDialog(page);
+    p.programDialogs.openSettings(page);
 }
 
 void newBuffer(Program &p) {
@@ -92,7 +92,7 @@ void wire(Program &p) {
     connectItem(p, MenuItem::kKeyMap, [program] { openFunctionPage(*program, piano::kPageKeyMap, false); });
     connectItem(p, MenuItem::kSystemVolume, [program] { openVolumeControl(*program); });
     connectItem(p, MenuItem::kAccompController, [program] {
-        program->hooks.setControllerTarget(5);
+        program->live.keyboardState().controllerTarget() = piano::kControllerTargetAccomp;
         program->engine.useUserPrograms();
         openFunctionPage(*program, piano::kPageControllers, false);
     });

@@ -65,12 +65,8 @@ bool songPlays(const Program &p) {
 }  // namespace
 
 int songVelocityScale(const Program &p) {
-    const int top = p.hooks.liveSettings().sliders[int(piano::SliderId::SongVolume)];
+    const int top = p.live.liveSettings().sliders[int(piano::SliderId::SongVolume)];
     return piano::SongVelocityScale(piano::NormalThumb(p.state.enlarged, top));
-}
-
-void refreshControllers(Program &p) {
-    p.hooks.resendControllers();
 }
 
 void play(Program &p) {
@@ -78,7 +74,7 @@ void play(Program &p) {
         playBuffer(p);
     else
         playSong(p);
-    refreshControllers(p);
+    p.live.resendControllers();
 }
 
 void pause(Program &p) {
@@ -95,7 +91,7 @@ void pause(Program &p) {
         p.engine.resumeSong();
         s.playState = PlayPlaying;
     }
-    refreshControllers(p);
+    p.live.resendControllers();
 }
 
 void stopOrRecord(Program &p) {
@@ -112,10 +108,11 @@ void stopOrRecord(Program &p) {
     // Song channels get back the controller value the keyboard model holds for them.
     for (int channel = 0; channel < 16; ++channel) {
         if (p.engine.channelRole(channel) != CH_SONG) continue;
-        p.engine.sendController(channel, p.hooks.channelController(channel),
-                                p.hooks.channelControlValue(channel));
+        const piano::KeyboardState &keyboard = p.live.keyboardState();
+        p.engine.sendController(channel, keyboard.channelController(channel),
+                                keyboard.channelControlValue(channel));
     }
-    refreshControllers(p);
+    p.live.resendControllers();
 }
 
 void switchMode(Program &p) {
@@ -175,15 +172,12 @@ void endBufferPlaybackIfDone(Program &p) {
     s.recordMode = RecordRecord;
 }
 
-}  // namespace
-
 void followRecording(Program &p) {
     p.engine.setRecordSong(p.state.settings.savePlay);
     p.engine.setRecordAccomp(p.state.settings.saveTkb);
     endBufferPlaybackIfDone(p);
 }
 
-// At position 0 a song has ended (or not begun): loop it, or go on to the next row.
 void followSongEnd(Program &p) {
     ProgramState &s = p.state;
     if (s.loopPlay) {
@@ -202,6 +196,13 @@ void followSongEnd(Program &p) {
     list->setCurrentRow(next);
     SongList::loadAndStart(p, next);
     s.refreshChannelsSoon(10);
+}
+
+}  // namespace
+
+void followEngine(Program &p) {
+    followRecording(p);
+    if (p.engine.songPosition() == 0) followSongEnd(p);
 }
 
 }  // namespace Transport

@@ -28,10 +28,9 @@ int songVelocityScale(const Program &program);
 // Sends the four controller buttons' values to their controllers.
 void refreshControllers(Program &program);
 
-// The transport's part of each main-timer step: tells the engine what to record and ends a take's
-// playback once it has played to its end.
-void followRecording(Program &program);
-// At song position 0 a song has ended (or not begun): loop it, or go on to the next row.
-void followSongEnd(Program &program);
+// The transport's part of each 50 ms timer step: tells the engine what to record, ends a take's
+// playback once it has played to its end, and at song position 0 (a song ended, or not begun) loops the
+// song or goes on to the next row.
+void followEngine(Program &program);
 
 }  // namespace Transport

@@ -10,7 +10,6 @@
 #include "display.h"
 #include "display_view.h"
 #include "level_meter.h"
-#include "main_timer.h"
 #include "program.h"
 #include "song_list.h"
 #include "transport.h"
@@ -249,17 +248,12 @@ void wireDisplay(Program &p, MouseRouter *router) {
 }  // namespace
 
 void wire(Program &p) {
-    Program *program = &p;
     auto *router = new MouseRouter(p.controls.window);
     wireButtons(p);
     wireStatusHovers(p);
     wireOtherHovers(p, router);
     wireDisplay(p, router);
     ContextMenu::wire(p);
-    p.hooks.timer1Tick = [program] { MainTimer::tick(*program, program->controls.window->isActiveWindow()); };
-    p.hooks.engineMessage = [program](uint32_t message, uint32_t wparam, uint32_t lparam) {
-        MainTimer::engineMessage(*program, message, wparam, lparam);
-    };
 }
 
 }  // namespace TransportWiring

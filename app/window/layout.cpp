@@ -3,6 +3,7 @@
 #include <QFont>
 #include <algorithm>
 
+#include "control_panel.h"
 #include "program.h"
 #include "skin.h"
 #include "window_design.h"
@@ -114,7 +115,7 @@ void enlarge(Program &p) {
     for (ImageControl *thumb : c.horizontalThumbs)
         thumb->setBoundsRect(thumb->x(), 0, 15, 21);
 
-    p.hooks.enlargeKeyboardTables();
+    p.live.scaleKeyboardTables(true);
 
     for (int i = 0; i < overlay::kBeatLampCount; ++i) {
         ImageControl *lamp = c.overlayImages[overlay::kFirstBeatLamp + i];
@@ -154,7 +155,7 @@ void enlarge(Program &p) {
     c.valueBar->setMaximum(enlargeValue(c.valueBar->maximum()));
 
     c.controlPanel->clearPicture();
-    p.hooks.showBeat(5);
+    p.live.showBeat(piano::kPanelMarkersHidden);
 
     Skin::applyFlatButtons(p, p.defaultLibrary.holds("Flig") ? 1 : 0);
 
@@ -193,7 +194,7 @@ void shrink(Program &p) {
     for (ImageControl *thumb : c.horizontalThumbs)
         thumb->setBoundsRect(thumb->x(), 0, 15, 11);
 
-    p.hooks.shrinkKeyboardTables();
+    p.live.scaleKeyboardTables(false);
 
     for (int i = 0; i < overlay::kBeatLampCount; ++i) {
         ImageControl *lamp = c.overlayImages[overlay::kFirstBeatLamp + i];

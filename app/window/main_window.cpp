@@ -7,11 +7,13 @@
 #include <QDialog>
 #include <QWindow>
 
+#include "display_timer.h"
 #include "engine_host.h"
 #include "layout.h"
 #include "menu_items.h"
 #include "startup.h"
 #include "take_recovery.h"
+#include "transport.h"
 #include "window_placement.h"
 
 namespace {
@@ -20,8 +22,9 @@ constexpr int kDesignWidth = 450;
 constexpr int kDesignHeight = 238;
 }  // namespace
 
-MainWindow::MainWindow(DialogService &dialogs, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), program_(dialogs) {
+MainWindow::MainWindow(DialogService &dialogs, LivePlaying &live, ProgramDialogs &programDialogs,
+                       QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), program_(dialogs, live, programDialogs) {
     setWindowTitle("Piano");
     setFixedSize(kDesignWidth, kDesignHeight);
     QFont font(QStringList{"SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"}, 9);
@@ -33,7 +36,7 @@ MainWindow::MainWindow(DialogService &dialogs, QWidget *parent)
     program_.host = makeEngineHost(&hostContext_);
 
     timer1_.setInterval(kTimer1Interval);
-    connect(&timer1_, &QTimer::timeout, this, [this] { program_.hooks.timer1Tick(); });
+    connect(&timer1_, &QTimer::timeout, this, [this] { timerTick(isActiveWindow()); });
     connectControls();
 }
 
@@ -61,6 +64,13 @@ void MainWindow::shutdown() {
     Startup::formDestroy(program_);
 }
 
+void MainWindow::timerTick(bool windowActive) {
+    program_.programDialogs.timerTick();
+    program_.live.timerTick(windowActive);
+    Transport::followEngine(program_);
+    DisplayTimer::tick(program_, windowActive);
+}
+
 void MainWindow::connectControls() {
     MainWindowControls &c = program_.controls;
     connect(c.closeButton, &QAbstractButton::clicked, this, &MainWindow::closeButtonClicked);
@@ -68,7 +78,7 @@ void MainWindow::connectControls() {
     connect(c.resizeButton, &QAbstractButton::clicked, this, &MainWindow::toggleLayout);
     auto openAbout = [this] {
         program_.state.settingsPage = 2;
-        guarded([this] { program_.hooks.openSettingsDialog(2); });
+        guarded([this] { program_.programDialogs.openSettings(2); });
     };
     connect(c.aboutPicture, &ImageControl::clicked, this, openAbout);
     connect(c.menuItems.at(MenuItem::kAbout), &QAction::triggered, this, openAbout);
@@ -134,11 +144,11 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 void MainWindow::customEvent(QEvent *event) {
     if (event->type() != EngineMessageEvent::eventType()) return QWidget::customEvent(event);
     const auto *message = static_cast<EngineMessageEvent *>(event);
-    if (!destroyed_) program_.hooks.engineMessage(message->message, message->wparam, message->lparam);
+    if (!destroyed_) emit engineMessage(message->message, message->wparam, message->lparam);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event) {
-    program_.hooks.popupMenuOpening();
+    program_.live.silence();  // no key may stay lit or sounding while the menu is up
     program_.controls.popupMenu->popup(event->globalPos());
 }
 
@@ -188,7 +198,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         case QEvent::KeyRelease:
             // Key preview: every key reaches the window's platform handle once, before the focused control.
             if (watched == windowHandle() && !destroyed_)
-                return program_.hooks.keyEvent(static_cast<QKeyEvent *>(event));
+                return program_.live.keyEvent(static_cast<QKeyEvent *>(event));
             break;
         default:
             break;

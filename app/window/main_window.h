@@ -12,7 +12,8 @@
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit MainWindow(DialogService &dialogs, QWidget *parent = nullptr);
+    MainWindow(DialogService &dialogs, LivePlaying &live, ProgramDialogs &programDialogs,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Start-up; false when the program must end (the window is then not to be shown).
@@ -26,12 +27,16 @@ class MainWindow : public QWidget {
     Program &program() { return program_; }
     MainWindowControls &controls() { return program_.controls; }
     QTimer &timer1() { return timer1_; }
+    // The 50 ms timer step, in order: the dialogs, live playing, the transport, then the display.
+    void timerTick(bool windowActive);
     // True once start-up or first show ended the program.
     bool ended() const { return ended_; }
 
   signals:
     // The program has to end (first show found it not installed).
     void programEnded();
+    // A message the engine posted, delivered on the window's thread in the order it was posted.
+    void engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam);
 
   protected:
     void showEvent(QShowEvent *event) override;

@@ -104,10 +104,38 @@ void PerformanceWiring::scaleKeyboardTables(bool enlarged) {
     if (PlacePanelMarkers(perf_)) showPanel();
 }
 
+void PerformanceWiring::timerTick(bool windowActive) {
+    sendSliderValues();
+    if (windowActive) {
+        keysLetGo_ = false;
+    } else if (!keysLetGo_) {
+        // The keyboard is elsewhere now: no key may hang until the window has it again.
+        keysLetGo_ = true;
+        silence();
+    }
+}
+
 void PerformanceWiring::engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam) {
     if (message == WM_MDRV_KEYS) HandleKeysMessage(perf_, wparam, lparam);
     if (message == WM_MDRV_ACCOMP_NOTE) showBeat(static_cast<int>(wparam));
     if (message == WM_MDRV_INPUT) HandleMidiInput(perf_, lparam);
+    if (message == WM_MDRV_EVENT) followSongMessage(wparam, lparam);
+}
+
+// The song's program changes and controllers become the keyboard model's, so what the user plays on a
+// song channel (and the channel page) follows the song.
+void PerformanceWiring::followSongMessage(uint32_t kind, uint32_t lparam) {
+    const int channel = lparam & 0x0F;
+    if (kind == MDRV_EVENT_SONG_PROGRAM) {
+        perf_.state.channelVoice(channel) = uint8_t(program_.engine.channelProgram(channel));
+    } else if (kind == MDRV_EVENT_SONG_CONTROLLER) {
+        const int controller = (lparam >> 8) & 0xFF;
+        const int value = (lparam >> 16) & 0xFF;
+        if (controller != perf_.state.channelController(channel)) return;
+        // The channel page's knob sets the model when it moves; without the page the model is set here.
+        if (!perf_.host.moveChannelKnob(channel, value))
+            perf_.state.channelControlValue(channel) = uint8_t(value);
+    }
 }
 
 bool PerformanceWiring::keyEvent(QKeyEvent *event) {
@@ -119,6 +147,11 @@ bool PerformanceWiring::keyEvent(QKeyEvent *event) {
 void PerformanceWiring::silence() {
     ClearKeyboard(perf_);
     SilenceKeyboard(perf_);
+}
+
+void PerformanceWiring::resendControllers() {
+    ForgetControllersSent(perf_);
+    SendChangedControllers(perf_);
 }
 
 void PerformanceWiring::connectControls() {

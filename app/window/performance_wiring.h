@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPixmap>
 
+#include "live_playing.h"
 #include "live_settings.h"
 #include "performance.h"
 
@@ -26,7 +27,7 @@ class KeyOverlay : public KeyCanvas {
     QPixmap overlay_;
 };
 
-class PerformanceWiring : public QObject {
+class PerformanceWiring : public QObject, public LivePlaying {
   public:
     // Before the window's start-up, which already calls into live playing.
     PerformanceWiring(Program &program, PerformanceHost &host);
@@ -35,24 +36,23 @@ class PerformanceWiring : public QObject {
     Performance &performance() { return perf_; }
     const KeyOverlay &overlay() const { return overlay_; }
 
-    // The keyboard-state file "Key".
-    void loadKeyboardState(const QString &path);
-    bool saveKeyboardState(const QString &path) const;
-    // Start-up's restore of what live playing keeps between runs, and what it keeps now.
-    void restoreButtons(const ButtonSettings &stored);
-    void restoreSliders(const SliderThumbs &stored);
-    LiveSettings liveSettings() const { return CurrentLiveSettings(perf_); }
-    // The beat lamps: beat 1..4, 5 all dark.
-    void showBeat(int beat);
-    void scaleKeyboardTables(bool enlarged);
-    // The main timer's slider step: sends the sliders' values.
+    void loadKeyboardState(const QString &path) override;
+    bool saveKeyboardState(const QString &path) const override;
+    void restoreButtons(const ButtonSettings &stored) override;
+    void restoreSliders(const SliderThumbs &stored) override;
+    LiveSettings liveSettings() const override { return CurrentLiveSettings(perf_); }
+    KeyboardState &keyboardState() override { return perf_.state; }
+    void showBeat(int beat) override;
+    void scaleKeyboardTables(bool enlarged) override;
+    void timerTick(bool windowActive) override;
+    // The engine's note echo and reset notice, the accompaniment's beat, MIDI input, and a song's
+    // program changes and controllers.
+    void engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam) override;
+    bool keyEvent(QKeyEvent *event) override;
+    void silence() override;
+    void resendControllers() override;
+    // Sends the sliders' values.
     void sendSliderValues();
-    // The engine's note echo and reset notice (1025), accompaniment beat (1026) and MIDI input (1028).
-    void engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam);
-    // A key press or release of the application; true when it was taken.
-    bool keyEvent(QKeyEvent *event);
-    // Unlights every key and switches every held note off: nothing sounds while the menu is up.
-    void silence();
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,9 +66,13 @@ class PerformanceWiring : public QObject {
     void clickPanel(int x, int y);
     bool sliderEvent(int slider, QObject *watched, QEvent *event);
 
+    void followSongMessage(uint32_t kind, uint32_t lparam);
+
     Program &program_;
     Performance perf_;
     KeyOverlay overlay_;
+    // The keys were let go since the window last had the keyboard (true at start: nothing is held).
+    bool keysLetGo_ = true;
 };
 
 }  // namespace piano

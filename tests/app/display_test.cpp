@@ -52,15 +52,16 @@ TEST_F(DisplayTest, StatusLinesShowTheEngineStates) {
 }
 
 TEST_F(DisplayTest, ControllerPanelAndSliderLines) {
-    program().hooks.restoreButtons(piano::ButtonSettings{{1, 2, 3, 4}, {5, 6, 7}, 2, 3});
-    program().hooks.buttonController = [](int n) { return 10 + n; };
+    program().live.restoreButtons(piano::ButtonSettings{{1, 2, 3, 4}, {5, 6, 7}, 2, 3});
+    for (int n = 1; n <= 4; ++n)
+        program().live.keyboardState().buttonController(n) = uint8_t(10 + n);
     DisplayLines::renderControllers(program(), "C");
     EXPECT_EQ(lines(), (QStringList{"C3", "B1:1 11 B2:2 12", "B3:3 13 B4:4 14"}));
 
     DisplayLines::renderPanel(program(), "P");
     EXPECT_EQ(lines(), (QStringList{"P2", "双击面板选择 5   ", "效果:6  伴奏:7 "}));
 
-    program().hooks.restoreSliders({3, 8, 8, 8, 8, 16, 17});
+    program().live.restoreSliders({3, 8, 8, 8, 8, 16, 17});
     DisplayLines::renderSliders(program(), "S");
     EXPECT_EQ(lines()[0], "S[请拖动]");
     EXPECT_TRUE(lines()[1].startsWith("Z:3 Y:")) << lines()[1].toStdString();
@@ -161,10 +162,9 @@ TEST_F(DisplayTest, MouseOverTextsFollowMovesAndClicksNotOnlyTheEntry) {
 
 // The right button opens the menu and does nothing else.
 TEST_F(DisplayTest, RightClicksNeitherOpenTheAboutPageNorSwitchTheDisplay) {
-    int settingsOpened = 0;
-    program().hooks.openSettingsDialog = [&settingsOpened](int) { ++settingsOpened; };
+    dialogs.instead = [](QDialog &) {};
     mouse(controls().aboutPicture, QEvent::MouseButtonPress, {5, 5}, Qt::RightButton, Qt::RightButton);
-    EXPECT_EQ(settingsOpened, 0);
+    EXPECT_TRUE(dialogs.modalDialogs.empty());
 
     DisplayView::setView(program(), ViewTextLines);
     mouse(controls().background, QEvent::MouseButtonPress, {300, 150}, Qt::RightButton, Qt::RightButton);
@@ -183,7 +183,7 @@ TEST_F(DisplayTest, RightClicksNeitherOpenTheAboutPageNorSwitchTheDisplay) {
 
     // The left button still does what it shows.
     mouse(controls().aboutPicture, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(settingsOpened, 1);
+    EXPECT_EQ(dialogs.modalDialogs, std::vector<QString>{"Form4"});
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST_F(EnglishInterfaceTest, FunctionDialogPagesAreEnglish) {
                     dialog->close();
                 }
         });
-        program().hooks.openFunctionDialog(page, false);
+        program().programDialogs.openFunction(page, false);
         for (int i = 0; i < 100 && !read; ++i)
             QCoreApplication::processEvents();
         ASSERT_TRUE(read) << "no dialog for page " << page;

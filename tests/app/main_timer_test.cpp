@@ -1,6 +1,8 @@
 // The 50 ms timer and the engine's messages, ticked by hand on the real window and engine.
-#include "main_timer.h"
+#include "channel_page.h"
+#include "display_timer.h"
 #include "display_view.h"
+#include "function_dialog_opener.h"
 #include "level_meter.h"
 #include "window_fixture.h"
 
@@ -10,8 +12,8 @@ class MainTimerTest : public WindowTest {
   protected:
     std::array<int, 16> &levels() { return state().display.levelTable; }
     void noteSent(int channel, int velocity) {
-        MainTimer::engineMessage(program(), WM_MDRV_EVENT, 1,
-                                 uint32_t(0x90 | channel) | 60 << 8 | velocity << 16);
+        DisplayTimer::engineMessage(program(), WM_MDRV_EVENT, 1,
+                                    uint32_t(0x90 | channel) | 60 << 8 | velocity << 16);
     }
     // Fills the recording buffer with `count` events through the keyboard sender.
     void record(int count) {
@@ -29,7 +31,8 @@ TEST_F(MainTimerTest, NoteOnsRaiseTheMeterAndTicksLowerIt) {
     noteSent(2, 90);  // louder than what channel 2 shows: taller bar
     noteSent(3, 90);
     noteSent(3, 50);  // softer: the bar keeps its height
-    MainTimer::engineMessage(program(), WM_MDRV_EVENT, 1, 0x80 | 60 << 8 | 127 << 16);  // a note-off: ignored
+    DisplayTimer::engineMessage(program(), WM_MDRV_EVENT, 1,
+                                0x80 | 60 << 8 | 127 << 16);  // a note-off: ignored
     EXPECT_EQ(levels()[0], 0);
     EXPECT_EQ(levels()[1], 12);
     EXPECT_EQ(levels()[2], 3);
@@ -67,14 +70,14 @@ TEST_F(MainTimerTest, MeterRectanglesOfBothLayouts) {
 }
 
 TEST_F(MainTimerTest, BufferIsFullAboveItsLastSlot) {
-    record(MainTimer::kBufferFullCount);
-    ASSERT_EQ(engine(MDRV_GET_BUFFER_COUNT), MainTimer::kBufferFullCount);
+    record(DisplayTimer::kBufferFullCount);
+    ASSERT_EQ(engine(MDRV_GET_BUFFER_COUNT), DisplayTimer::kBufferFullCount);
     tick();
     EXPECT_EQ(state().displayView, ViewLevelMeter);
     EXPECT_EQ(controls().displayLine1->palette().color(QPalette::Window), QColor(0, 0x80, 0));
 
     program().engine.sME1(0xB0, 1, 0);
-    ASSERT_EQ(engine(MDRV_GET_BUFFER_COUNT), MainTimer::kBufferFullCount + 1);
+    ASSERT_EQ(engine(MDRV_GET_BUFFER_COUNT), DisplayTimer::kBufferFullCount + 1);
     tick();
     EXPECT_EQ(state().displayView, ViewTextLines);
     EXPECT_EQ(controls().displayLine1->text(), "警告!");
@@ -92,71 +95,74 @@ TEST_F(MainTimerTest, BufferIsFullAboveItsLastSlot) {
 TEST_F(MainTimerTest, SoundOutputLostAndBackAreShownOnTheTextLines) {
     tick();
     ASSERT_EQ(state().displayView, ViewLevelMeter);
-    MainTimer::engineMessage(program(), WM_MDRV_OUTPUT, NW_OUTPUT_LOST, 0);
+    DisplayTimer::engineMessage(program(), WM_MDRV_OUTPUT, NW_OUTPUT_LOST, 0);
     EXPECT_EQ(state().displayView, ViewTextLines);
     EXPECT_EQ(controls().displayLine1->text(), "声音输出已断开,正在重连 ");
     tick();  // the timer leaves it there
     EXPECT_EQ(controls().displayLine1->text(), "声音输出已断开,正在重连 ");
-    MainTimer::engineMessage(program(), WM_MDRV_OUTPUT, NW_OUTPUT_BACK, 0);
+    DisplayTimer::engineMessage(program(), WM_MDRV_OUTPUT, NW_OUTPUT_BACK, 0);
     EXPECT_EQ(controls().displayLine1->text(), "声音输出已恢复 ");
 }
 
 TEST_F(MainTimerTest, LosingTheWindowReleasesTheKeysOnce) {
-    int releases = 0;
-    program().hooks.silenceKeyboard = [&] { ++releases; };
-    tick(true);
+    // Letting the keys go switches every slot's note off: a burst of messages each time.
+    auto sentBy = [this](bool active) {
+        const size_t before = capturedMessages().size();
+        tick(active);
+        advanceClock(1);
+        return capturedMessages().size() - before;
+    };
+    EXPECT_EQ(sentBy(true), 0u);
     EXPECT_EQ(state().display.lampColour, QColor(0x80, 0, 0));
-    tick(false);
-    tick(false);
-    EXPECT_EQ(releases, 1);
+    const size_t release = sentBy(false);
+    EXPECT_GE(release, 60u);
+    EXPECT_EQ(sentBy(false), 0u);
     EXPECT_EQ(state().display.lampColour, QColor(0x80, 0x80, 0x80));
     EXPECT_EQ(controls().songList->palette().color(QPalette::Base), QColor(0x80, 0x80, 0x80));
-    tick(true);
-    tick(false);
-    EXPECT_EQ(releases, 2);
+    EXPECT_EQ(sentBy(true), 0u);
+    EXPECT_EQ(sentBy(false), release);
 }
 
 TEST_F(MainTimerTest, ChannelListRefreshesEveryHundredTicksOnlyWithTheDialog) {
-    std::map<int, std::pair<QString, int>> rows;
-    bool dialog = false;
-    program().hooks.functionDialogExists = [&] { return dialog; };
-    program().hooks.voiceListRow = [](int program) { return QString("voice %1").arg(program); };
-    program().hooks.setChannelRow = [&](int ch, const QString &text, int check) { rows[ch] = {text, check}; };
-
     for (int i = 0; i < 100; ++i)
         tick();
-    EXPECT_TRUE(rows.empty());
     EXPECT_EQ(state().tickCount, 0);
 
-    dialog = true;
+    program().programDialogs.openFunction(piano::kPageChannels, false);
+    piano::ChannelPage *page = composition->functionDialog().dialog()->channelPage();
+    for (int ch = 0; ch < 16; ++ch)
+        page->setRow(ch, "stale", -1);
     state().tickCount = 98;
     tick();
-    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(page->checkList->item(0)->text(), "stale");
     tick();
-    ASSERT_EQ(rows.size(), 16u);
     for (int ch = 0; ch < 16; ++ch) {
         const int role = engine(MDRV_GET_CHANNEL_ROLE, ch);
         if (role == CH_KEYBOARD) {
-            EXPECT_EQ(rows[ch], std::make_pair(QString("键盘使用"), 0));
+            EXPECT_EQ(page->checkList->item(ch)->text(), "键盘使用") << ch;
         } else if (role == CH_FREE) {
-            EXPECT_EQ(rows[ch], std::make_pair(QString("没有使用"), -1));
+            EXPECT_EQ(page->checkList->item(ch)->text(), "没有使用") << ch;
         }
     }
 }
 
 TEST_F(MainTimerTest, SongControllerMessagesGoToTheKnobOrTheModel) {
-    std::map<int, int> knob, model;
-    bool dialog = false;
-    program().hooks.channelController = [](int ch) { return ch == 2 ? 7 : 10; };
-    program().hooks.functionDialogExists = [&] { return dialog; };
-    program().hooks.moveChannelKnob = [&](int ch, int v) { knob[ch] = v; };
-    program().hooks.setChannelControlValue = [&](int ch, int v) { model[ch] = v; };
-    MainTimer::engineMessage(program(), WM_MDRV_EVENT, 3, 0xB2 | 7 << 8 | 99 << 16);
-    MainTimer::engineMessage(program(), WM_MDRV_EVENT, 3, 0xB2 | 8 << 8 | 98 << 16);  // another controller
-    dialog = true;
-    MainTimer::engineMessage(program(), WM_MDRV_EVENT, 3, 0xB2 | 7 << 8 | 44 << 16);
-    EXPECT_EQ(model, (std::map<int, int>{{2, 99}}));
-    EXPECT_EQ(knob, (std::map<int, int>{{2, 44}}));
+    piano::KeyboardState &model = program().live.keyboardState();
+    model.channelController(2) = 7;
+    model.channelControlValue(2) = 0;
+    auto songController = [this](int controller, int value) {
+        emit window->engineMessage(WM_MDRV_EVENT, MDRV_EVENT_SONG_CONTROLLER,
+                                   uint32_t(0xB2 | controller << 8 | value << 16));
+    };
+    songController(7, 99);
+    songController(8, 98);  // another controller
+    EXPECT_EQ(model.channelControlValue(2), 99);
+
+    program().programDialogs.openFunction(piano::kPageChannels, false);
+    piano::ChannelPage *page = composition->functionDialog().dialog()->channelPage();
+    page->setRow(2, QString(), 1);  // a channel the song plays: its knob follows the song
+    songController(7, 44);
+    EXPECT_EQ(page->knobPosition(2), 44 + piano::ChannelPage::kKnobMin);
 }
 
 }  // namespace

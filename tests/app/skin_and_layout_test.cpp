@@ -298,7 +298,7 @@ std::vector<PlacedControl> everyControlsBounds(QWidget &window) {
 // What the sliders send on the next tick.
 std::vector<EngineCommand> sliderValuesSent(RunningWindow &run) {
     run.engine.calls.clear();
-    run.program().hooks.sendSliders();
+    run.program().live.timerTick(true);
     return run.engine.commands();
 }
 }  // namespace
@@ -324,11 +324,11 @@ TEST(Layout, ARoundTripThroughTheEnlargedLayoutPutsEveryControlBack) {
         ASSERT_TRUE(run.start());
         run.show();
         MainWindowControls &c = run.controls();
-        ProgramHooks &hooks = run.program().hooks;
-        hooks.restoreSliders(test.thumbs);
-        piano::ButtonSettings buttons = hooks.liveSettings().buttons;
+        LivePlaying &live = run.program().live;
+        live.restoreSliders(test.thumbs);
+        piano::ButtonSettings buttons = live.liveSettings().buttons;
         buttons.panelMode = 2;
-        hooks.restoreButtons(buttons);
+        live.restoreButtons(buttons);
         const std::vector<PlacedControl> normal = everyControlsBounds(run.window());
         const std::vector<EngineCommand> sent = sliderValuesSent(run);
 

@@ -4,9 +4,9 @@
 #include <QTest>
 #include <functional>
 
+#include "display_timer.h"
 #include "display_view.h"
 #include "list_file.h"
-#include "main_timer.h"
 #include "menu_items.h"
 #include "song_list.h"
 #include "transport.h"

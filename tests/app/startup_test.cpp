@@ -3,6 +3,7 @@
 #include <QListWidget>
 
 #include "app_fixture.h"
+#include "function_dialog.h"
 #include "skin_fixture.h"
 #include "startup.h"
 
@@ -219,10 +220,11 @@ TEST(ClosePrompt, ANonEmptyBufferAsksWhetherToSave) {
         program.engine.sME1(0x90, 60, 100);
         ASSERT_GT(program.engine.call(MDRV_GET_BUFFER_COUNT), 0);
 
-        std::vector<int> opened;  // pages requested
-        program.hooks.openFunctionDialog = [&](int page, bool modal) {
-            EXPECT_TRUE(modal);
-            opened.push_back(page);
+        std::vector<int> opened;  // the save page's dialog, run modally
+        run.dialogs.instead = [&](QDialog &dialog) {
+            auto *function = dynamic_cast<piano::FunctionDialog *>(&dialog);
+            ASSERT_NE(function, nullptr);
+            opened.push_back(function->openedPage());
             if (c.savedOnThePage) ++program.state.takesSaved;
         };
         run.dialogs.answers = {c.answer};

@@ -5,7 +5,7 @@
 
 #include "context_menu.h"
 #include "desktop_launcher.h"
-#include "main_timer.h"
+#include "display_timer.h"
 #include "menu_items.h"
 #include "transport.h"
 #include "window_fixture.h"
@@ -145,21 +145,18 @@ TEST_F(TransportTest, SeekGoesToTheClickedPlaceEvenInASongShorterThanThePanel) {
 }
 
 TEST_F(TransportTest, NewBufferAsksOnlyWithEventsAndHonoursTheAnswer) {
-    std::vector<std::pair<int, bool>> opened;
-    program().hooks.openFunctionDialog = [&](int page, bool modal) { opened.push_back({page, modal}); };
-
-    controls().newBufferButton->click();
+    const std::vector<Opened> nothing;
+    const std::vector<Opened> savePage{{"Form3", 1, true}};
+    EXPECT_EQ(dialogsOpenedBy([&] { controls().newBufferButton->click(); }), nothing);
     EXPECT_TRUE(dialogs.boxes.empty());
 
     recordSomething();
     const int count = engine(MDRV_GET_BUFFER_COUNT);
     dialogs.answers = {DialogService::kCancel, NW_IDYES, NW_IDNO};
-    controls().newBufferButton->click();
+    EXPECT_EQ(dialogsOpenedBy([&] { controls().newBufferButton->click(); }), nothing);
     EXPECT_EQ(engine(MDRV_GET_BUFFER_COUNT), count);
-    EXPECT_TRUE(opened.empty());
-    controls().newBufferButton->click();
+    EXPECT_EQ(dialogsOpenedBy([&] { controls().newBufferButton->click(); }), savePage);
     EXPECT_EQ(engine(MDRV_GET_BUFFER_COUNT), count);
-    EXPECT_EQ(opened, (std::vector<std::pair<int, bool>>{{1, true}}));
     controls().menuItems.at(MenuItem::kNewBuffer)->trigger();
     EXPECT_EQ(engine(MDRV_GET_BUFFER_COUNT), 0);
     ASSERT_EQ(dialogs.boxes.size(), 3u);
@@ -167,25 +164,26 @@ TEST_F(TransportTest, NewBufferAsksOnlyWithEventsAndHonoursTheAnswer) {
     EXPECT_EQ(dialogs.boxes[0].caption, "新建");
 
     // Saving opens the save page whatever the buffer holds.
-    controls().saveBufferButton->click();
-    EXPECT_EQ(opened.back(), std::make_pair(1, true));
+    EXPECT_EQ(dialogsOpenedBy([&] { controls().saveBufferButton->click(); }), savePage);
 }
 
 TEST_F(TransportTest, MenuOpensPagesAndHelp) {
-    std::vector<std::pair<int, bool>> functionPages;
-    std::vector<int> settingsPages;
-    program().hooks.openFunctionDialog = [&](int page, bool modal) {
-        functionPages.push_back({page, modal});
-    };
-    program().hooks.openSettingsDialog = [&](int page) { settingsPages.push_back(page); };
+    std::vector<Opened> opened;
     for (const char *item : {MenuItem::kVoices, MenuItem::kScale, MenuItem::kAccompaniment,
                              MenuItem::kChannels, MenuItem::kControllers, MenuItem::kKeyMap,
-                             MenuItem::kAccompController, MenuItem::kSequencer, MenuItem::kInterface})
-        controls().menuItems.at(item)->trigger();
-    EXPECT_EQ(functionPages,
-              (std::vector<std::pair<int, bool>>{
-                  {300, false}, {30, false}, {0, false}, {5, false}, {6, false}, {2, false}, {6, false}}));
-    EXPECT_EQ(settingsPages, (std::vector<int>{0, 1}));
+                             MenuItem::kAccompController, MenuItem::kSequencer, MenuItem::kInterface}) {
+        for (const Opened &o : dialogsOpenedBy([&] { controls().menuItems.at(item)->trigger(); }))
+            opened.push_back(o);
+    }
+    EXPECT_EQ(opened, (std::vector<Opened>{{"Form3", 300, false},
+                                           {"Form3", 30, false},
+                                           {"Form3", 0, false},
+                                           {"Form3", 5, false},
+                                           {"Form3", 6, false},
+                                           {"Form3", 2, false},
+                                           {"Form3", 6, false},
+                                           {"Form4", 0, true},
+                                           {"Form4", 1, true}}));
     EXPECT_EQ(composition->performance().state.controllerTarget(), 5);
 
     struct RecordingLauncher : Desktop::Launcher {

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTabWidget>
 
-#include "main_timer.h"
+#include "function_dialog_opener.h"
+#include "settings_dialog.h"
 
 void WindowTest::SetUp() {
     ASSERT_TRUE(install.isComplete()) << install.problem().toStdString();
@@ -27,7 +29,25 @@ void WindowTest::deliverPosts() {
 
 void WindowTest::tick(bool active) {
     deliverPosts();
-    MainTimer::tick(program(), active);
+    window->timerTick(active);
+}
+
+std::vector<WindowTest::Opened> WindowTest::dialogsOpenedBy(const std::function<void()> &action) {
+    std::vector<Opened> opened;
+    dialogs.instead = [&opened](QDialog &dialog) {
+        if (auto *function = dynamic_cast<piano::FunctionDialog *>(&dialog))
+            opened.push_back({"Form3", function->openedPage(), true});
+        else if (auto *settings = dynamic_cast<SettingsDialog *>(&dialog))
+            opened.push_back({"Form4", settings->pages()->currentIndex(), true});
+    };
+    const piano::FunctionDialog *before = composition->functionDialog().dialog();
+    const size_t modalBefore = opened.size();
+    action();
+    const piano::FunctionDialog *after = composition->functionDialog().dialog();
+    if (opened.size() == modalBefore && after && after != before)
+        opened.push_back({"Form3", after->openedPage(), false});
+    dialogs.instead = nullptr;
+    return opened;
 }
 
 void WindowTest::advanceClock(int ms) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,16 @@
 #include "test_installation.h"
 
 class WindowTest : public ::testing::Test {
+  public:
+    // A dialog of the program's own: the function dialog ("Form3") with its page selector, the settings
+    // dialog ("Form4") with its tab.
+    struct Opened {
+        QString form;
+        int page;
+        bool modal;
+        bool operator==(const Opened &) const = default;
+    };
+
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -37,6 +48,8 @@ class WindowTest : public ::testing::Test {
     };
     std::vector<Sent> capturedMessages() const;
     QStringList captureLines() const;
+    // The program's own dialogs as an action opens them; modal ones close at once, unanswered.
+    std::vector<Opened> dialogsOpenedBy(const std::function<void()> &action);
     // A small song: `notes` quarter notes of 480 ticks at 120 beats a minute on channel 0.
     QString writeSong(const QString &name, int notes);
 
@@ -46,3 +59,7 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<CompositionRoot> composition;
     MainWindow *window = nullptr;
 };
+
+inline void PrintTo(const WindowTest::Opened &opened, std::ostream *out) {
+    *out << opened.form.toStdString() << " page " << opened.page << (opened.modal ? " modal" : "");
+}

@@ -19,9 +19,10 @@ TEST(EngineHost, PostsFromAnotherThreadArriveOnTheWindowInOrder) {
     RunningWindow run(installation);
     ASSERT_TRUE(run.start());
     std::vector<std::array<uint32_t, 3>> received;
-    run.program().hooks.engineMessage = [&](uint32_t message, uint32_t wparam, uint32_t lparam) {
-        received.push_back({message, wparam, lparam});
-    };
+    QObject::connect(&run.window(), &MainWindow::engineMessage,
+                     [&](uint32_t message, uint32_t wparam, uint32_t lparam) {
+                         received.push_back({message, wparam, lparam});
+                     });
     const NwHost host = run.program().host;
     std::thread engineThread([&host] {
         for (uint32_t i = 1; i <= 50; ++i)

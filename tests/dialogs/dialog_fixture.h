@@ -15,6 +15,7 @@
 #include "function_dialog.h"
 #include "function_dialog_opener.h"
 #include "live_settings.h"
+#include "model_live_playing.h"
 #include "scripted_dialogs.h"
 #include "scripted_host.h"
 
@@ -27,11 +28,6 @@ class DialogTest : public ::testing::Test {
         program.settings = SettingsFile(program.state.paths.settingsFile);
         engine.bind(program.engine);
         performance.state.installDefaultMap();
-        // The keyboard state is written as the composition root has it written: from this fixture's model.
-        program.hooks.saveKeyboardState = [this](const QString &path) {
-            return SaveKeyboardState(performance.state, QFile::encodeName(path).toStdString());
-        };
-        program.hooks.liveSettings = [this] { return CurrentLiveSettings(performance); };
         opener = std::make_unique<FunctionDialogOpener>(program, performance);
     }
     ~DialogTest() override {
@@ -61,9 +57,12 @@ class DialogTest : public ::testing::Test {
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
-    Program program{dialogs};
     ScriptedHost peers;
     Performance performance{peers};
+    // The keyboard state is written as the composition root has it written: from this fixture's model.
+    ModelLivePlaying live{performance};
+    RecordedDialogs programDialogs;
+    Program program{dialogs, live, programDialogs};
     FakeEngine engine;
     std::unique_ptr<FunctionDialogOpener> opener;
 };

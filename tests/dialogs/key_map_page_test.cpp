@@ -151,16 +151,10 @@ TEST_F(KeyMapPageTest, AMapThatCannotBeReadOrWrittenIsToldAndChangesNothing) {
 }
 
 TEST_F(KeyMapPageTest, ClosingTheDialogWritesTheKeyboardState) {
-    int writes = 0;
-    program.hooks.saveKeyboardState = [&](const QString &path) {
-        EXPECT_EQ(path, program.state.paths.keyFile);
-        ++writes;
-        return true;
-    };
     page();
     keys().slotVoice(1) = 42;
     opener->dialog()->close();
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(live.keyStatesSaved, std::vector<QString>{program.state.paths.keyFile});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "channel_page.h"
 #include "dialog_fixture.h"
+#include "model_live_playing.h"
 #include "save_page.h"
 #include "scripted_host.h"
 
@@ -28,7 +29,11 @@ int main(int argc, char **argv) {
     if (argc < 3) return 2;
     QTemporaryDir install;
     ScriptedDialogs dialogs;
-    Program program(dialogs);
+    piano::test::ScriptedHost peers;
+    Performance performance(peers);
+    piano::test::ModelLivePlaying live(performance);
+    piano::test::RecordedDialogs programDialogs;
+    Program program(dialogs, live, programDialogs);
     program.state.paths = ProgramPaths::under(install.path());
     program.settings = SettingsFile(program.state.paths.settingsFile);
     program.skinLibrary.load(argv[1]);
@@ -36,8 +41,6 @@ int main(int argc, char **argv) {
     fillChannels(engine);
     engine.channel0Program = engine.accompProgram = engine.bufferCount = 1;
     engine.bind(program.engine);
-    piano::test::ScriptedHost peers;
-    Performance performance(peers);
     performance.state.installDefaultMap();
     for (int i = 0; i < 16; ++i) {
         const uint8_t controllers[] = {91, 7, 94};  // 94 has the longest name

@@ -6,8 +6,10 @@
 #include <QWidget>
 #include <memory>
 
+#include "model_live_playing.h"
 #include "program.h"
 #include "scripted_dialogs.h"
+#include "scripted_host.h"
 
 // A program in a temporary installation folder: the main window's controls on a plain widget, the
 // shipped skin and default libraries, and the real engine library (its devices are capture sinks).
@@ -24,6 +26,12 @@ class SettingsFixture : public ::testing::Test {
     QTemporaryDir dir_;
     ScriptedDialogs dialogs_;
     QWidget window_;
+    // Live playing is a model of its own here: its share of the program's files and layouts is kept
+    // apart from the window's controls.
+    piano::test::ScriptedHost peers_;
+    piano::Performance performance_{peers_};
+    piano::test::ModelLivePlaying live_{performance_};
+    piano::test::RecordedDialogs programDialogs_;
     std::unique_ptr<Program> program_;
     EngineLibrary engineLibrary_;
 };

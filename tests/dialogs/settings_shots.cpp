@@ -81,7 +81,7 @@ int main(int argc, char **argv) {
         functions->hide();
         menu->hide();
 
-        window.program().hooks.openFunctionDialog(piano::kPageKeyMap, false);
+        window.program().programDialogs.openFunction(piano::kPageKeyMap, false);
         settle();
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *d = qobject_cast<piano::FunctionDialog *>(w); d && d->isVisible()) {

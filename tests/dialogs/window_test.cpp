@@ -45,7 +45,7 @@ class DialogInWindowTest : public ::testing::Test {
 };
 
 TEST_F(DialogInWindowTest, TheWindowsOpenerShowsTheChannelPageOverTheSkinAndTheTimerDropsItClosed) {
-    window->program().hooks.openFunctionDialog(5, false);
+    window->program().programDialogs.openFunction(5, false);
     FunctionDialog *dialog = opener->dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -58,16 +58,16 @@ TEST_F(DialogInWindowTest, TheWindowsOpenerShowsTheChannelPageOverTheSkinAndTheT
     EXPECT_TRUE(rows.contains("键盘使用") && rows.contains("伴奏使用")) << rows.join(',').toStdString();
     EXPECT_FALSE(rows.contains(QString())) << rows.join(',').toStdString();
 
-    window->program().hooks.timer1Tick();
+    window->timerTick(window->isActiveWindow());
     EXPECT_TRUE(opener->exists());
     dialog->close();
-    window->program().hooks.timer1Tick();
+    window->timerTick(window->isActiveWindow());
     EXPECT_FALSE(opener->exists());
     EXPECT_TRUE(dialogs.boxes.empty()) << dialogs.boxTexts().join('\n').toStdString();
 }
 
 TEST_F(DialogInWindowTest, TheKeyboardPlaysWhileAVoicePageHasTheFocus) {
-    window->program().hooks.openFunctionDialog(kPageVoices, false);
+    window->program().programDialogs.openFunction(kPageVoices, false);
     FunctionDialog *dialog = opener->dialog();
     ASSERT_NE(dialog, nullptr);
     dialog->activateWindow();

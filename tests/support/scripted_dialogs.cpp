@@ -1,5 +1,7 @@
 #include "scripted_dialogs.h"
 
+#include <QDialog>
+
 QStringList ScriptedDialogs::boxTexts() const {
     QStringList texts;
     for (const Box &box : boxes)
@@ -39,4 +41,11 @@ QColor ScriptedDialogs::pickColour(const QColor &initial) {
     const QColor answer = colourAnswers.front();
     colourAnswers.pop_front();
     return answer;
+}
+
+int ScriptedDialogs::runModal(QDialog &dialog) {
+    modalDialogs.push_back(dialog.objectName());
+    if (!instead) return dialog.exec();
+    instead(dialog);
+    return QDialog::Rejected;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -36,6 +37,11 @@ class ScriptedDialogs : public DialogService {
     std::vector<FileDialog> fileDialogs;
     std::vector<QColor> colourDialogs;  // the colour each colour dialog started from
 
+    // The program's own modal dialogs, in the order they were run. Each runs for real (the test closes
+    // it), unless `instead` is set: then that runs in its place and the dialog counts as rejected.
+    std::vector<QString> modalDialogs;  // their object names
+    std::function<void(QDialog &)> instead;
+
     // The texts of the boxes shown, for readable failures and plain comparisons.
     QStringList boxTexts() const;
 
@@ -43,6 +49,7 @@ class ScriptedDialogs : public DialogService {
     QStringList openFiles(const QString &folder, const QString &filter) override;
     QString saveFile(const QString &folder, const QString &filter) override;
     QColor pickColour(const QColor &initial) override;
+    int runModal(QDialog &dialog) override;
 
   private:
     QStringList nextFileAnswer(FileDialog::Kind kind, const QString &folder, const QString &filter);

@@ -2,6 +2,8 @@
 // Live playing's host for tests: every call does what the test scripted.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "performance.h"
 
@@ -42,6 +44,13 @@ struct ScriptedHost : PerformanceHost {
     }
     void refreshChannelsSoon(int ticks) override {
         if (onRefreshChannelsSoon) onRefreshChannelsSoon(ticks);
+    }
+    // Knob moves, by channel; the page shows them while a function dialog is said to exist.
+    std::vector<std::pair<int, int>> knobMoves;
+    bool moveChannelKnob(int channel, int value) override {
+        if (!functionDialogExists()) return false;
+        knobMoves.push_back({channel, value});
+        return true;
     }
 };
 

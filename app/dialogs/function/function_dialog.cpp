@@ -53,7 +53,8 @@ void PlaceOnSheet(QWidget *widget, int x, int y, int width, int height) {
 }
 
 FunctionDialog::FunctionDialog(FunctionContext context, int functionPage, QWidget *parent)
-    : QDialog(parent), context_(context) {
+    : QDialog(parent), context_(context), openedPage_(functionPage) {
+    setObjectName("Form3");
     setFont(DialogFont());
 
     background_ = new QLabel(this);

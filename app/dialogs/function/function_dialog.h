@@ -49,6 +49,8 @@ class FunctionDialog : public QDialog {
     ~FunctionDialog() override;
 
     FunctionContext &context() { return context_; }
+    // The page selector it was opened with.
+    int openedPage() const { return openedPage_; }
 
     // Makes `tab` the active page with its caption and the given outer size.
     void showTab(FunctionTab tab, QSize outerSize);
@@ -87,6 +89,7 @@ class FunctionDialog : public QDialog {
     void prepareVoiceOrScale();
 
     FunctionContext context_;
+    int openedPage_;
     QLabel *background_ = nullptr;
     QStackedWidget *container_ = nullptr;
     QSize outerSize_;

@@ -20,7 +20,7 @@ void FunctionDialogOpener::open(int functionPage) {
     QObject::connect(dialog_, &QDialog::finished, dialog_,
                      [this] { ProgramFiles::saveAllAndReport(program_); });
     if (opensModally(functionPage)) {
-        dialog_->exec();
+        program_.dialogs.runModal(*dialog_);
     } else {
         dialog_->setModal(false);
         dialog_->show();
@@ -38,6 +38,21 @@ void FunctionDialogOpener::destroy() {
 
 void FunctionDialogOpener::destroyIfHidden() {
     if (dialog_ && !dialog_->isVisible()) destroy();
+}
+
+void FunctionDialogOpener::timerTick() {
+    ProgramState &s = program_.state;
+    ++s.tickCount;
+    destroyIfHidden();
+    if (s.tickCount != kChannelRefreshTicks) return;
+    s.tickCount = 0;
+    if (dialog_) dialog_->refreshChannelList();
+}
+
+bool FunctionDialogOpener::moveChannelKnob(int channel, int value) {
+    if (!dialog_) return false;
+    dialog_->moveChannelKnob(channel, value);
+    return true;
 }
 
 }  // namespace piano

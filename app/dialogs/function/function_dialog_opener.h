@@ -27,8 +27,13 @@ class FunctionDialogOpener {
     FunctionDialog *dialog() const { return dialog_; }
     bool exists() const { return dialog_ != nullptr; }
     void destroy();
-    // The main timer's step: a closed (hidden) dialog is destroyed.
+    // A closed (hidden) dialog is destroyed.
     void destroyIfHidden();
+    // The 50 ms timer step: a closed dialog goes, and the channel rows follow the engine every hundred
+    // ticks.
+    void timerTick();
+    // A song's controller shown on the channel page's knob; false without a dialog.
+    bool moveChannelKnob(int channel, int value);
 
     // Kept across openings.
     FunctionDialogMemory memory;

@@ -74,8 +74,7 @@ bool PageKeys::eventFilter(QObject *watched, QEvent *event) {
         return true;
     }
     if (pageUses(*key)) return false;
-    const ProgramHooks &hooks = dialog_.context().program.hooks;
-    if (hooks.keyEvent) hooks.keyEvent(key);
+    dialog_.context().program.live.keyEvent(key);
     // Played, so a list does not also jump to a row starting with the key's letter.
     return true;
 }

@@ -27,6 +27,7 @@ constexpr int kHeight = 400;
 
 SettingsDialog::SettingsDialog(Program &program, QWidget *parent)
     : QDialog(parent), program_(program), folder_(QFileInfo(program.settings.path()).absolutePath()) {
+    setObjectName("Form4");
     setWindowTitle(UiText::tr("设置"));
     setFixedSize(kWidth, kHeight);
     setFont(DialogFont());
@@ -82,7 +83,7 @@ void SettingsDialog::openModal(Program &program, int page, QWidget *parent) {
     program.state.settingsPage = page;
     {
         SettingsDialog dialog(program, parent);
-        dialog.exec();
+        program.dialogs.runModal(dialog);
     }
     ProgramFiles::saveAllAndReport(program);
     program.state.settingsPage = previous;

@@ -146,7 +146,7 @@ TEST_F(PlayingWindowTest, PanelClickChoosesTheChordEffectAndMovesTheMarkers) {
     mouse(controls().controlPanel, QEvent::MouseButtonPress, {4 * 18 + 2, 5});
     mouse(controls().controlPanel, QEvent::MouseButtonRelease, {4 * 18 + 2, 5});
     EXPECT_EQ(controls().overlayImages[13]->pos(), QPoint(215, 101));
-    EXPECT_EQ(window->program().hooks.liveSettings().buttons.panelCells[1], 4);
+    EXPECT_EQ(window->program().live.liveSettings().buttons.panelCells[1], 4);
     // The click silenced every slot through the silent sender.
     EXPECT_EQ(std::count_if(calls().begin(), calls().end(), [](const Call &c) { return c.via == '5'; }), 120);
     calls().clear();
@@ -169,7 +169,7 @@ TEST_F(PlayingWindowTest, SliderPlacementIsSentOnTheNextTick) {
     EXPECT_EQ(controls().horizontalThumbs[1]->x(), 12);
     EXPECT_TRUE(calls().empty());
 
-    window->program().hooks.timer1Tick();
+    window->timerTick(window->isActiveWindow());
     EXPECT_THAT(calls(), ::testing::IsSupersetOf(
                              {command(MDRV_SET_VOLUME, 30000), command(MDRV_SET_ACCOMP_BEND, 48)}));
 }
