@@ -96,13 +96,20 @@ struct QuietPeers final : piano::PerformanceHost {
     bool moveChannelKnob(int, int) override { return false; }
 };
 
+// No keyboard is drawn: what is measured ends at the engine.
+struct UnseenKeys : piano::KeyListener {
+    void keyShown(int, bool) override {}
+    void allKeysUnlit() override {}
+};
+
 // An engine with a timing device, live playing on the default key map, and the input posting to them.
 struct Rig {
     QuietPeers peers;
+    UnseenKeys keys;
     std::unique_ptr<nw::EngineState> storage = std::make_unique<nw::EngineState>();
     nw::Engine engine{*storage, nw::Engine::ClockMode::Manual};
     EngineBinding binding;
-    piano::Performance perf{peers};
+    piano::Performance perf{peers, binding, keys};
     Receiver receiver{perf};
     NwHost toWindow{&receiver, post, nullptr};
     nw::input::MidiInput input;
@@ -114,7 +121,6 @@ struct Rig {
         engine.command(MDRV_OPEN, 0x7FFF, &quiet, "");  // no such device: nothing real opens
         perf.state.installDefaultMap();
         binding.sME1 = send1;
-        perf.engine = &binding;
         perf.keyboardVelocity = 115;
     }
     nw::HostLink host() const {

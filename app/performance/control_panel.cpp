@@ -30,14 +30,14 @@ std::string fileNamePart(const std::string &path) {
 }
 
 void restartAccomp(Performance &p, const std::string &path) {
-    p.engine->stopAccomp();
-    p.engine->loadAccomp(path.c_str());
-    p.engine->startAccomp();
+    p.engine.stopAccomp();
+    p.engine.loadAccomp(path.c_str());
+    p.engine.startAccomp();
 }
 
 void chooseAccomp(Performance &p, int cell) {
     if (cell == 0) {
-        p.engine->stopAccomp();
+        p.engine.stopAccomp();
         p.host.showBeat(kPanelMarkersHidden);
         return;
     }
@@ -104,7 +104,7 @@ void ClickPanel(Performance &p, int x, int y) {
     moveCellMarker(p, c);
     if (p.panel.mode == kPanelModeEffects) {
         p.harmonyEffect = c;
-        ClearKeyboard(p);
+        UnlightAllKeys(p);
         SilenceKeyboard(p);
     } else if (p.panel.mode == kPanelModeAccomp) {
         chooseAccomp(p, c);

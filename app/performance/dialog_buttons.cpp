@@ -17,7 +17,7 @@ void open(Performance &p, int page) {
 
 void DialogButtonPress(Performance &p, DialogButton button) {
     p.dialogButtons.marked[index(button)] = true;
-    if (button == DialogButton::AccompVoices) p.engine->setAccompProgramFlag(0);
+    if (button == DialogButton::AccompVoices) p.engine.setAccompProgramFlag(0);
 }
 
 void DialogButtonRelease(Performance &p, DialogButton button, int x, int y, int width, int height) {
@@ -29,15 +29,15 @@ void DialogButtonRelease(Performance &p, DialogButton button, int x, int y, int 
             open(p, kPageBandVoice);
             break;
         case DialogButton::ChannelVoices:
-            p.engine->useUserPrograms();
+            p.engine.useUserPrograms();
             open(p, kPageChannels);
             break;
         case DialogButton::Controllers:
-            p.engine->useUserPrograms();
+            p.engine.useUserPrograms();
             open(p, kPageControllers);
             break;
         case DialogButton::AccompVoices:
-            p.engine->setAccompProgramFlag(1);
+            p.engine.setAccompProgramFlag(1);
             open(p, kPageAccompVoice);
             break;
     }

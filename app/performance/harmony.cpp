@@ -1,8 +1,5 @@
 #include "harmony.h"
 
-#include "key_map.h"
-#include "keyboard_view.h"
-
 namespace piano {
 namespace {
 
@@ -100,26 +97,6 @@ Harmony HarmonyForNote(int effect, int pitchClass, int pitch, int velocity, cons
             break;
     }
     return h;
-}
-
-namespace {
-
-void send(Performance &p, const Harmony &h) {
-    for (int i = 0; i < h.messageCount; ++i)
-        SendKeyboardMessage(p, h.messages[i].status, h.messages[i].data1, h.messages[i].data2);
-}
-
-}  // namespace
-
-void PlayHarmony(Performance &p, int effect, int slotCode, int pitch, int velocity) {
-    const Harmony h = HarmonyForSlot(effect, slotCode, pitch, velocity, p.state);
-    for (int i = 0; i < h.litCount; ++i)
-        DrawKey(p, h.litCodes[i]);
-    send(p, h);
-}
-
-void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int velocity) {
-    send(p, HarmonyForNote(effect, pitchClass, pitch, velocity, p.state));
 }
 
 }  // namespace piano

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "keyboard_state.h"
-#include "performance.h"
+#include "notewire/notewire.h"
 
 namespace piano {
 
@@ -35,10 +35,5 @@ struct Harmony {
 Harmony HarmonyForSlot(int effect, int slotCode, int pitch, int velocity, const KeyboardState &keys);
 // The effect's notes and layer voices alone, nothing lit; `pitchClass` 0..11 places `pitch` in its area.
 Harmony HarmonyForNote(int effect, int pitchClass, int pitch, int velocity, const KeyboardState &keys);
-
-// Lights the harmony's keys, then sends its messages.
-void PlayHarmony(Performance &p, int effect, int slotCode, int pitch, int velocity);
-// Sends the harmony's messages; lights nothing.
-void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int velocity);
 
 }  // namespace piano

@@ -21,13 +21,6 @@ bool isHoldPedal(int controller) {
     return false;
 }
 
-void sendSlotNote(Performance &p, int pitch, int program, int c, int velocity, int effect) {
-    SendChangedControllers(p);
-    SendKeyboardMessage(p, NW_PROGRAM_CHANGE, program, 0);
-    PlayHarmony(p, effect, c, pitch, velocity);
-    SendKeyboardMessage(p, NW_NOTE_ON, pitch, velocity);
-}
-
 // Lifts every pressed hold pedal, so nothing keeps ringing once the keyboard falls silent. The button
 // keeps its value: the next note presses the pedal again, as its gauge shows.
 void liftHoldPedals(Performance &p) {
@@ -41,26 +34,29 @@ void liftHoldPedals(Performance &p) {
 
 }  // namespace
 
+// The model changes and is shown first; then the notes go out.
 void PressSlot(Performance &p, int slot, SoundingPress &press, int velocity) {
     const int pitch = p.state.slotPitch(slot);
     // A second press of a slot already sounding (two keys on one slot) keeps the first one's record.
     if (!press.sounding) press = {true, uint8_t(pitch), uint8_t(p.harmonyEffect)};
     p.slotHeld[slot] = 1;
-    DrawKey(p, slot);
-    sendSlotNote(p, pitch, p.state.slotVoice(slot), slot, velocity, p.harmonyEffect);
+    const Harmony harmony = HarmonyForSlot(p.harmonyEffect, slot, pitch, velocity, p.state);
+    ShowKey(p, slot);
+    ShowHarmony(p, harmony);
+    SendSlotNote(p, pitch, p.state.slotVoice(slot), velocity, harmony);
 }
 
 void ReleaseSlot(Performance &p, int slot, SoundingPress &press) {
     const int c = slot + kSlotCount;
-    if (press.sounding) {
-        press.sounding = false;
-        sendSlotNote(p, press.pitch, kReleaseProgram, c, 0, press.effect);
-    } else {
-        // Sent even without a press seen: the key may have gone down in another window.
-        sendSlotNote(p, p.state.slotPitch(slot), kReleaseProgram, c, 0, p.harmonyEffect);
-    }
-    DrawKey(p, c);
+    // Released even without a press seen: the key may have gone down in another window.
+    const int pitch = press.sounding ? press.pitch : p.state.slotPitch(slot);
+    const int effect = press.sounding ? press.effect : p.harmonyEffect;
+    press.sounding = false;
     p.slotHeld[slot] = 0;
+    const Harmony harmony = HarmonyForSlot(effect, c, pitch, 0, p.state);
+    ShowHarmony(p, harmony);
+    ShowKey(p, c);
+    SendSlotNote(p, pitch, kReleaseProgram, 0, harmony);
 }
 
 void SendChangedControllers(Performance &p) {
@@ -80,7 +76,7 @@ void ForgetControllersSent(Performance &p) {
 void SendKeyboardMessage(const Performance &p, int status, int data1, int data2) {
     // A pitch or program above 127 (a high slot plus an interval, or a damaged map) is no MIDI data byte.
     if (!isDataByte(data1) || !isDataByte(data2)) return;
-    p.engine->sendKeyboard(status, data1, data2);
+    p.engine.sendKeyboard(status, data1, data2);
 }
 
 void KeyDown(Performance &p, int code, KeyStroke kind) {
@@ -117,7 +113,7 @@ void TriggerSlot(Performance &p, int c, TriggerMode mode) {
     if (c < 1 || c > 2 * kSlotCount) return;
     const int slot = c <= kSlotCount ? c : c - kSlotCount;
     if (mode == TriggerMode::Echo) {
-        if (!p.slotHeld[slot]) DrawKey(p, c);
+        if (!p.slotHeld[slot]) ShowKey(p, c);
         return;
     }
     if (c <= kSlotCount)
@@ -134,8 +130,27 @@ void ReleaseMouseSlot(Performance &p, int slot) {
     if (slot >= 1 && slot <= kSlotCount) ReleaseSlot(p, slot, p.mousePress);
 }
 
-void SendSlotNote(Performance &p, int pitch, int program, int c, int velocity) {
-    sendSlotNote(p, pitch, program, c, velocity, p.harmonyEffect);
+void ShowHarmony(Performance &p, const Harmony &harmony) {
+    for (int i = 0; i < harmony.litCount; ++i)
+        ShowKey(p, harmony.litCodes[i]);
+}
+
+void SendHarmony(Performance &p, const Harmony &harmony) {
+    for (int i = 0; i < harmony.messageCount; ++i) {
+        const Harmony::Message &m = harmony.messages[i];
+        SendKeyboardMessage(p, m.status, m.data1, m.data2);
+    }
+}
+
+void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int velocity) {
+    SendHarmony(p, HarmonyForNote(effect, pitchClass, pitch, velocity, p.state));
+}
+
+void SendSlotNote(Performance &p, int pitch, int program, int velocity, const Harmony &harmony) {
+    SendChangedControllers(p);
+    SendKeyboardMessage(p, NW_PROGRAM_CHANGE, program, 0);
+    SendHarmony(p, harmony);
+    SendKeyboardMessage(p, NW_NOTE_ON, pitch, velocity);
 }
 
 void SilenceKeyboard(Performance &p) {
@@ -155,8 +170,8 @@ void SilenceKeyboard(Performance &p) {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const int pitch = p.state.slotPitch(slot);
         if (!isDataByte(pitch)) continue;
-        p.engine->sendKeyboardUnrecorded(NW_NOTE_ON, pitch, 0);
-        p.engine->sendKeyboardUnrecorded(NW_NOTE_ON, pitch, 0);
+        p.engine.sendKeyboardUnrecorded(NW_NOTE_ON, pitch, 0);
+        p.engine.sendKeyboardUnrecorded(NW_NOTE_ON, pitch, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 // Computer keys and note slots: what a key press or release plays, and the messages a slot sends.
 #include <cstdint>
 
+#include "harmony.h"
 #include "performance.h"
 
 namespace piano {
@@ -36,8 +37,16 @@ void ReleaseMouseSlot(Performance &p, int slot);
 void PressSlot(Performance &p, int slot, SoundingPress &press, int velocity);
 void ReleaseSlot(Performance &p, int slot, SoundingPress &press);
 
-// Controller refresh, program change, harmony, then the note itself.
-void SendSlotNote(Performance &p, int pitch, int program, int slotCode, int velocity);
+// Shows the keys a harmony lights or unlights.
+void ShowHarmony(Performance &p, const Harmony &harmony);
+// Sends a harmony's messages.
+void SendHarmony(Performance &p, const Harmony &harmony);
+// The harmony of a note without a slot, sent; it lights nothing.
+void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int velocity);
+
+// A slot's note as it goes out: the controller buttons' changed values, the program, the harmony, then
+// the note itself.
+void SendSlotNote(Performance &p, int pitch, int program, int velocity, const Harmony &harmony);
 
 // Sends each controller button's value that the synthesizer has not had yet.
 void SendChangedControllers(Performance &p);

@@ -33,16 +33,18 @@ int HitKey(const LayoutTables &layout, int x, int y) {
     return white < static_cast<int>(kWhiteKeySlots.size()) ? kWhiteKeySlots[white] : 0;
 }
 
-void DrawKey(Performance &p, int code) {
-    if (code < 1 || code > 2 * kSlotCount || !p.canvas) return;
+void ShowKey(Performance &p, int code) {
+    if (code < 1 || code > 2 * kSlotCount) return;
     const bool lit = code <= kSlotCount;
-    const int slot = lit ? code : code - kSlotCount;
-    const int picture = KeyShape(slot) + (lit ? 0 : kUnlitPictureOffset);
-    p.canvas->drawKeyPicture(picture, p.layout.keyDrawPosition[slot - 1]);
+    p.keys.keyShown(lit ? code : code - kSlotCount, lit);
 }
 
-void ClearKeyboard(Performance &p) {
-    if (p.canvas) p.canvas->clearKeyboard();
+void UnlightAllKeys(Performance &p) {
+    p.keys.allKeysUnlit();
+}
+
+KeyPicture KeyPictureFor(const LayoutTables &layout, int slot, bool lit) {
+    return {KeyShape(slot) + (lit ? 0 : kUnlitPictureOffset), layout.keyDrawPosition[slot - 1]};
 }
 
 void KeyboardMousePress(Performance &p, int x, int y) {
@@ -68,7 +70,7 @@ void KeyboardMouseRelease(Performance &p) {
 
 void HandleKeysMessage(Performance &p, uint32_t wparam, uint32_t lparam) {
     if (wparam == MDRV_NOTIFY_RESET) {
-        ClearKeyboard(p);
+        UnlightAllKeys(p);
         // The synthesizer fell back to its own controller values: the keyboard's go out again.
         ForgetControllersSent(p);
         return;

@@ -12,9 +12,16 @@ int KeyShape(int slot);
 // Slot 1..60 under a point of the keyboard picture, or 0 where there is none.
 int HitKey(const LayoutTables &layout, int x, int y);
 
-// Code 1..60 draws slot `code` lit, 61..120 slot `code - 60` unlit; others draw nothing.
-void DrawKey(Performance &p, int code);
-void ClearKeyboard(Performance &p);
+// Code 1..60 shows slot `code` lit, 61..120 slot `code - 60` unlit; others show nothing.
+void ShowKey(Performance &p, int code);
+void UnlightAllKeys(Performance &p);
+
+// How a key is drawn: one of eight pictures (its shape, lit or unlit) at its place in the layout.
+struct KeyPicture {
+    int picture;  // 1..4 lit, 5..8 unlit
+    int x;
+};
+KeyPicture KeyPictureFor(const LayoutTables &layout, int slot, bool lit);
 
 void KeyboardMousePress(Performance &p, int x, int y);
 void KeyboardMouseMove(Performance &p, int x, int y);

@@ -15,12 +15,12 @@
 namespace piano {
 
 // Where the on-screen keyboard is drawn. Pictures 1..4 are the lit keys of shapes 1..4, 5..8 the unlit.
-class KeyCanvas {
+// Told of every key live playing lights or unlights, so the on-screen keyboard can show it.
+class KeyListener {
   public:
-    virtual ~KeyCanvas() = default;
-    virtual void drawKeyPicture(int picture, int x) = 0;
-    // Draws the whole unlit keyboard picture over the lit keys.
-    virtual void clearKeyboard() = 0;
+    virtual ~KeyListener() = default;
+    virtual void keyShown(int slot, bool lit) = 0;
+    virtual void allKeysUnlit() = 0;
 };
 
 // What live playing needs from the rest of the program, given to it when it is made.
@@ -114,17 +114,16 @@ struct DialogButtonState {
     std::array<bool, 4> marked{};
 };
 
-// No engine yet: every call does nothing.
-inline const EngineBinding kNoEngine{};
-
 struct Performance {
-    explicit Performance(PerformanceHost &peers) : host(peers) {}
+    Performance(PerformanceHost &peers, const EngineBinding &engineBinding, KeyListener &keyListener)
+        : host(peers), engine(engineBinding), keys(keyListener) {}
     Performance(const Performance &) = delete;
     Performance &operator=(const Performance &) = delete;
 
     PerformanceHost &host;
     // The program's binding, read at each call, so an engine bound (or rebound) later is the one used.
-    const EngineBinding *engine = &kNoEngine;
+    const EngineBinding &engine;
+    KeyListener &keys;
     KeyboardState state;
     std::array<uint8_t, 256> keyHeld{};
     std::array<uint8_t, 256> keySlot{};  // the slot a held key pressed, released even if remapped since
@@ -142,7 +141,6 @@ struct Performance {
     ControlPanel panel;
     Sliders sliders;
     DialogButtonState dialogButtons;
-    KeyCanvas *canvas = nullptr;
 };
 
 }  // namespace piano

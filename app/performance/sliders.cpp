@@ -55,7 +55,7 @@ void SliderPress(Performance &p, SliderId id, MouseButton button, int position) 
         p.host.startVolumeControl();
     } else if (id == SliderId::AccompController) {
         p.state.controllerTarget() = kControllerTargetAccomp;
-        p.engine->useUserPrograms();
+        p.engine.useUserPrograms();
         p.host.openFunctionDialog(kControllerPage, false);
     }
 }
@@ -120,13 +120,13 @@ SliderValues SliderValuesFor(const LayoutTables &layout, const std::array<int, k
 
 void SendSliders(Performance &p) {
     const SliderValues v = SliderValuesFor(p.layout, p.sliders.thumb);
-    p.engine->setVolume(v.volume);
-    p.engine->setSongVelocity(v.songVelocity);
-    p.engine->setAccompVelocity(v.accompVelocity);
+    p.engine.setVolume(v.volume);
+    p.engine.setSongVelocity(v.songVelocity);
+    p.engine.setAccompVelocity(v.accompVelocity);
     p.keyboardVelocity = static_cast<uint8_t>(v.keyboardVelocity);
-    p.engine->setAccompSpeed(v.accompSpeed);
-    p.engine->setAccompBend(v.accompBend);
-    p.engine->setAccompControllerValue(v.accompController);
+    p.engine.setAccompSpeed(v.accompSpeed);
+    p.engine.setAccompBend(v.accompBend);
+    p.engine.setAccompControllerValue(v.accompController);
 }
 
 }  // namespace piano

@@ -15,29 +15,29 @@ void refreshChannelsSoon(Performance &p) {
 void ClickSongButton(Performance &p, SongButton button) {
     switch (button) {
         case SongButton::BendDown:
-            p.engine->bendUp();
+            p.engine.bendUp();
             break;
         case SongButton::BendUp:
-            p.engine->bendDown();
+            p.engine.bendDown();
             break;
         case SongButton::ResetBend:
-            p.engine->resetBend();
+            p.engine.resetBend();
             break;
         case SongButton::ResetSpeed:
-            p.engine->resetSpeed();
+            p.engine.resetSpeed();
             break;
         case SongButton::ProgramUp:
-            p.engine->songProgramUp();
+            p.engine.songProgramUp();
             refreshChannelsSoon(p);
             break;
         case SongButton::ProgramDown:
-            p.engine->songProgramDown();
+            p.engine.songProgramDown();
             refreshChannelsSoon(p);
             break;
         case SongButton::RestorePrograms:
-            p.engine->restoreSongPrograms();
+            p.engine.restoreSongPrograms();
             if (p.host.functionDialogExists()) {
-                p.engine->restoreSongPrograms();
+                p.engine.restoreSongPrograms();
                 p.host.refillChannelPage();
             }
             break;

@@ -61,10 +61,13 @@ void KeyOverlay::clearKeyboard() {
 }
 
 PerformanceWiring::PerformanceWiring(Program &program, PerformanceHost &host)
-    : program_(program), perf_(host), overlay_(program_) {
-    perf_.engine = &program_.engine;
-    perf_.canvas = &overlay_;
+    : program_(program), perf_(host, program.engine, *this), overlay_(program_) {
     connectControls();
+}
+
+void PerformanceWiring::keyShown(int slot, bool lit) {
+    const KeyPicture key = KeyPictureFor(perf_.layout, slot, lit);
+    overlay_.drawKeyPicture(key.picture, key.x);
 }
 
 PerformanceWiring::~PerformanceWiring() = default;
@@ -145,7 +148,7 @@ bool PerformanceWiring::keyEvent(QKeyEvent *event) {
 }
 
 void PerformanceWiring::silence() {
-    ClearKeyboard(perf_);
+    UnlightAllKeys(perf_);
     SilenceKeyboard(perf_);
 }
 
@@ -191,7 +194,7 @@ void PerformanceWiring::connectControls() {
          {kBandVoiceButton, kChannelVoicesButton, kControllersButton, kAccompVoicesButton})
         c.captionButton(form)->installEventFilter(this);
     connect(c.captionButton(kEchoButton), &QAbstractButton::clicked, this,
-            [this] { perf_.engine->toggleEcho(); });
+            [this] { perf_.engine.toggleEcho(); });
 }
 
 void PerformanceWiring::showControllers() {

@@ -14,11 +14,12 @@ struct Program;
 namespace piano {
 
 // Keys are drawn into an overlay that PaintBox2 shows over the keyboard picture.
-class KeyOverlay : public KeyCanvas {
+class KeyOverlay {
   public:
     explicit KeyOverlay(Program &program) : program_(program) {}
-    void drawKeyPicture(int picture, int x) override;
-    void clearKeyboard() override;
+    void drawKeyPicture(int picture, int x);
+    // The unlit keyboard picture shows again.
+    void clearKeyboard();
     const QPixmap &pixmap() const { return overlay_; }
 
   private:
@@ -27,7 +28,7 @@ class KeyOverlay : public KeyCanvas {
     QPixmap overlay_;
 };
 
-class PerformanceWiring : public QObject, public LivePlaying {
+class PerformanceWiring : public QObject, public LivePlaying, private KeyListener {
   public:
     // Before the window's start-up, which already calls into live playing.
     PerformanceWiring(Program &program, PerformanceHost &host);
@@ -58,6 +59,9 @@ class PerformanceWiring : public QObject, public LivePlaying {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    // The keys as the model shows them, drawn into the overlay.
+    void keyShown(int slot, bool lit) override;
+    void allKeysUnlit() override { overlay_.clearKeyboard(); }
     void connectControls();
     void showControllers();
     void showSliders();

@@ -58,7 +58,9 @@ class DialogTest : public ::testing::Test {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     ScriptedHost peers;
-    Performance performance{peers};
+    UnseenKeys unseenKeys;
+    EngineBinding keyboardEngine;  // live playing's own sends go nowhere here
+    Performance performance{peers, keyboardEngine, unseenKeys};
     // The keyboard state is written as the composition root has it written: from this fixture's model.
     ModelLivePlaying live{performance};
     RecordedDialogs programDialogs;

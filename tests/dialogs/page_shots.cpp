@@ -30,7 +30,9 @@ int main(int argc, char **argv) {
     QTemporaryDir install;
     ScriptedDialogs dialogs;
     piano::test::ScriptedHost peers;
-    Performance performance(peers);
+    piano::test::UnseenKeys unseenKeys;
+    EngineBinding keyboardEngine;
+    Performance performance(peers, keyboardEngine, unseenKeys);
     piano::test::ModelLivePlaying live(performance);
     piano::test::RecordedDialogs programDialogs;
     Program program(dialogs, live, programDialogs);

@@ -104,15 +104,15 @@ TEST_F(KeyboardMouse, LeavingTheKeysReleasesTheLastNoteAndNothingElse) {
     EXPECT_THAT(notes(), ElementsAre(36, -36));
 }
 
-TEST(DrawKey, PicturesFollowTheShapeAndTheLayout) {
+TEST(ShowKey, PicturesFollowTheShapeAndTheLayout) {
     RecordingPerformance p;
-    DrawKey(p, 1);
-    DrawKey(p, 62);
-    DrawKey(p, 60);
-    DrawKey(p, 0);
-    DrawKey(p, 121);
+    ShowKey(p, 1);
+    ShowKey(p, 62);
+    ShowKey(p, 60);
+    ShowKey(p, 0);
+    ShowKey(p, 121);
     ScaleKeyboardTables(p.layout, true);
-    DrawKey(p, 14);
+    ShowKey(p, 14);
     EXPECT_THAT(p.recordingCanvas.drawn, ElementsAre(Drawn{1, 1}, Drawn{8, 8}, Drawn{3, 409}, Drawn{4, 138}));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// The stand-in engine as the live-playing tests read it, and a canvas that records every key picture
-// drawn.
+// The stand-in engine as the live-playing tests read it, and a recorder of every key picture drawn.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "fake_engine.h"
+#include "keyboard_view.h"
 #include "performance.h"
 #include "scripted_host.h"
 
@@ -34,30 +34,31 @@ struct Drawn {
     bool operator==(const Drawn &) const = default;
 };
 
-class RecordingCanvas : public KeyCanvas {
-  public:
+// The keys as the on-screen keyboard would draw them, picture and place.
+struct RecordingCanvas {
     std::vector<Drawn> drawn;
-    void drawKeyPicture(int picture, int x) override { drawn.push_back({picture, x}); }
-    void clearKeyboard() override { drawn.push_back({0, 0}); }
 };
 
-// The scripted host, made before the performance that is given it.
-struct ScriptedHostHolder {
+// The scripted host and the stand-in engine, made before the performance that is given them.
+struct RecordingPeers {
     ScriptedHost peers;
-};
-
-// A performance wired to the recorders, with the controller values already sent.
-struct RecordingPerformance : ScriptedHostHolder, Performance {
     FakeEngine fakeEngine;
     EngineBinding binding;
     RecordingCanvas recordingCanvas;
-    RecordingPerformance() : Performance(peers) {
-        fakeEngine.bind(binding);
-        engine = &binding;
-        canvas = &recordingCanvas;
+    RecordingPeers() { fakeEngine.bind(binding); }
+};
+
+// A performance wired to the recorders, with the controller values already sent.
+struct RecordingPerformance : RecordingPeers, KeyListener, Performance {
+    RecordingPerformance() : Performance(peers, binding, *this) {
         state.installDefaultMap();
         buttons.lastSent = {0, 8, 8, 8, 8};
     }
+    void keyShown(int slot, bool lit) override {
+        const KeyPicture key = KeyPictureFor(layout, slot, lit);
+        recordingCanvas.drawn.push_back({key.picture, key.x});
+    }
+    void allKeysUnlit() override { recordingCanvas.drawn.push_back({0, 0}); }
 };
 
 }  // namespace piano::test

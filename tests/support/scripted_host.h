@@ -54,4 +54,10 @@ struct ScriptedHost : PerformanceHost {
     }
 };
 
+// For tests that do not look at the on-screen keyboard.
+struct UnseenKeys : KeyListener {
+    void keyShown(int, bool) override {}
+    void allKeysUnlit() override {}
+};
+
 }  // namespace piano::test
