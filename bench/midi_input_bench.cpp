@@ -87,7 +87,6 @@ struct QuietPeers final : piano::PerformanceHost {
     void setDisplayView(int) override {}
     void openFunctionDialog(int, bool) override {}
     void showMessage(const std::string &) override {}
-    void showBeat(int) override {}
     bool fileExists(const std::string &) override { return false; }
     void startVolumeControl() override {}
     bool functionDialogExists() override { return false; }
@@ -96,20 +95,24 @@ struct QuietPeers final : piano::PerformanceHost {
     bool moveChannelKnob(int, int) override { return false; }
 };
 
-// No keyboard is drawn: what is measured ends at the engine.
-struct UnseenKeys : piano::KeyListener {
+// Nothing is drawn: what is measured ends at the engine.
+struct UnseenViews : piano::PerformanceListener {
     void keyShown(int, bool) override {}
     void allKeysUnlit() override {}
+    void controllersChanged() override {}
+    void slidersChanged() override {}
+    void panelChanged() override {}
+    void beatLampsChanged() override {}
 };
 
 // An engine with a timing device, live playing on the default key map, and the input posting to them.
 struct Rig {
     QuietPeers peers;
-    UnseenKeys keys;
+    UnseenViews views;
     std::unique_ptr<nw::EngineState> storage = std::make_unique<nw::EngineState>();
     nw::Engine engine{*storage, nw::Engine::ClockMode::Manual};
     EngineBinding binding;
-    piano::Performance perf{peers, binding, keys};
+    piano::Performance perf{peers, binding, views};
     Receiver receiver{perf};
     NwHost toWindow{&receiver, post, nullptr};
     nw::input::MidiInput input;

@@ -38,7 +38,7 @@ void restartAccomp(Performance &p, const std::string &path) {
 void chooseAccomp(Performance &p, int cell) {
     if (cell == 0) {
         p.engine.stopAccomp();
-        p.host.showBeat(kPanelMarkersHidden);
+        ShowBeat(p, kPanelMarkersHidden);
         return;
     }
     std::string &path = p.panel.accompFiles[cell - 1];
@@ -72,6 +72,7 @@ void SetPanelMode(Performance &p, int mode) {
     if (mode == kPanelMarkersHidden) {
         p.panel.cellMarker.left = kHiddenMarkerLeft;
         p.panel.modeMarker.left = kHiddenMarkerLeft;
+        p.listener.panelChanged();
         return;
     }
     if (mode < kPanelModeVoice || mode > kPanelModeAccomp) return;
@@ -81,6 +82,7 @@ void SetPanelMode(Performance &p, int mode) {
     moveCellMarker(p, p.panel.cell[mode]);
     p.panel.modeMarker.left = p.layout[kModeMarkerLeft];
     p.panel.modeMarker.top = p.layout.values[kModeMarkerTop1 + mode - 1];
+    p.listener.panelChanged();
 }
 
 bool PlacePanelMarkers(Performance &p) {
@@ -94,6 +96,7 @@ bool PlacePanelMarkers(Performance &p) {
         p.panel.cellMarker.left = kHiddenMarkerLeft;
         p.panel.modeMarker.left = kHiddenMarkerLeft;
     }
+    p.listener.panelChanged();
     return true;
 }
 
@@ -102,6 +105,7 @@ void ClickPanel(Performance &p, int x, int y) {
     if (c < 0 || c >= kCellCount) return;
     p.panel.cell[p.panel.mode] = c;
     moveCellMarker(p, c);
+    p.listener.panelChanged();
     if (p.panel.mode == kPanelModeEffects) {
         p.harmonyEffect = c;
         UnlightAllKeys(p);
@@ -132,6 +136,7 @@ void ShowBeat(Performance &p, int k) {
         else
             p.panel.beatLamp[lamp - 1] = enlarged ? "BEIFENB36" : "B23";
     }
+    p.listener.beatLampsChanged();
 }
 
 namespace {
@@ -142,6 +147,7 @@ void selectButton(Performance &p, int button) {
     p.buttons.selected = button == 4 ? 5 : button;
     p.state.controllerTarget() = static_cast<uint8_t>(button);
     p.buttons.valueBarPosition = p.buttons.value[button] * p.layout[kValueBarFactor];
+    p.listener.controllersChanged();
 }
 
 }  // namespace
@@ -157,25 +163,31 @@ void RestoreControllerSelection(Performance &p, int saved) {
     // Start-up: the device is still opening, the first note sends the values.
     if (saved >= 1 && saved <= 3) selectButton(p, saved);
     if (saved == 5) selectButton(p, 4);
+    p.listener.controllersChanged();
 }
 
 void ApplyValueBar(Performance &p) {
     const int sel = p.buttons.selected;
-    if (sel != 1 && sel != 2 && sel != 3 && sel != 5) return;
-    const int button = sel == 5 ? 4 : sel;
-    p.buttons.value[button] =
-        std::clamp(p.buttons.valueBarPosition / p.layout[kValueBarFactor], 0, kMaxControllerValue);
-    // Heard at once: a pedal goes down or up when it is set, not with the next note.
-    SendChangedControllers(p);
+    if (sel == 1 || sel == 2 || sel == 3 || sel == 5) {
+        const int button = sel == 5 ? 4 : sel;
+        p.buttons.value[button] =
+            std::clamp(p.buttons.valueBarPosition / p.layout[kValueBarFactor], 0, kMaxControllerValue);
+        // Heard at once: a pedal goes down or up when it is set, not with the next note.
+        SendChangedControllers(p);
+    }
+    p.listener.controllersChanged();
 }
 
 void ValueBarPress(Performance &p, int x) {
     p.buttons.valueBarDragging = true;
     p.buttons.valueBarPosition = std::clamp(x, 0, valueBarMaximum(p));
+    p.listener.controllersChanged();
 }
 
 void ValueBarMove(Performance &p, int x) {
-    if (p.buttons.valueBarDragging) p.buttons.valueBarPosition = std::clamp(x, 0, valueBarMaximum(p));
+    if (!p.buttons.valueBarDragging) return;
+    p.buttons.valueBarPosition = std::clamp(x, 0, valueBarMaximum(p));
+    p.listener.controllersChanged();
 }
 
 void ValueBarRelease(Performance &p) {

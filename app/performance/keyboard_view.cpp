@@ -36,11 +36,11 @@ int HitKey(const LayoutTables &layout, int x, int y) {
 void ShowKey(Performance &p, int code) {
     if (code < 1 || code > 2 * kSlotCount) return;
     const bool lit = code <= kSlotCount;
-    p.keys.keyShown(lit ? code : code - kSlotCount, lit);
+    p.listener.keyShown(lit ? code : code - kSlotCount, lit);
 }
 
 void UnlightAllKeys(Performance &p) {
-    p.keys.allKeysUnlit();
+    p.listener.allKeysUnlit();
 }
 
 KeyPicture KeyPictureFor(const LayoutTables &layout, int slot, bool lit) {

@@ -1,6 +1,7 @@
 #include "live_settings.h"
 
 #include "control_panel.h"
+#include "sliders.h"
 
 namespace piano {
 
@@ -12,6 +13,22 @@ void RestoreButtonSettings(Performance &p, const ButtonSettings &stored) {
     p.harmonyEffect = p.panel.cell[2];
     RestoreControllerSelection(p, stored.controllerButton);
     SetPanelMode(p, stored.panelMode);
+}
+
+void RestoreSliderThumbs(Performance &p, const SliderThumbs &stored) {
+    p.sliders.thumb = stored;
+    p.listener.slidersChanged();
+}
+
+void ScaleToLayout(Performance &p, bool enlarged) {
+    const bool changes = p.layout.enlarged != enlarged;
+    ScaleKeyboardTables(p.layout, enlarged);
+    if (changes) {
+        ScaleSliderThumbs(p.sliders, enlarged);
+        p.listener.slidersChanged();
+    }
+    // Scaling the markers' bounds down would lose the odd pixels of their places: take them anew.
+    PlacePanelMarkers(p);
 }
 
 LiveSettings CurrentLiveSettings(const Performance &p) {

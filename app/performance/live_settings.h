@@ -22,8 +22,13 @@ struct LiveSettings {
     SliderThumbs sliders{8, 8, 8, 8, 8, 8, 8};
 };
 
-// Start-up: the stored buttons, cells and panel mode become live playing's own.
+// Start-up: the stored buttons, cells and panel mode become live playing's own; then, once the layout
+// is chosen, the stored thumbs.
 void RestoreButtonSettings(Performance &p, const ButtonSettings &stored);
+void RestoreSliderThumbs(Performance &p, const SliderThumbs &stored);
 LiveSettings CurrentLiveSettings(const Performance &p);
+
+// The keyboard's geometry, the thumbs and the panel's markers for the enlarged or the normal layout.
+void ScaleToLayout(Performance &p, bool enlarged);
 
 }  // namespace piano

@@ -15,12 +15,18 @@
 namespace piano {
 
 // Where the on-screen keyboard is drawn. Pictures 1..4 are the lit keys of shapes 1..4, 5..8 the unlit.
-// Told of every key live playing lights or unlights, so the on-screen keyboard can show it.
-class KeyListener {
+// Told of every change live playing's model makes to what it shows, so the views draw it: the
+// on-screen keyboard's keys, the controller gauges and value bar, the slider thumbs, the control panel's
+// markers and its beat lamps.
+class PerformanceListener {
   public:
-    virtual ~KeyListener() = default;
+    virtual ~PerformanceListener() = default;
     virtual void keyShown(int slot, bool lit) = 0;
     virtual void allKeysUnlit() = 0;
+    virtual void controllersChanged() = 0;
+    virtual void slidersChanged() = 0;
+    virtual void panelChanged() = 0;
+    virtual void beatLampsChanged() = 0;
 };
 
 // What live playing needs from the rest of the program, given to it when it is made.
@@ -31,8 +37,6 @@ class PerformanceHost {
     // The one way to open the function dialog on a page; modal dialogs return when closed.
     virtual void openFunctionDialog(int functionPage, bool modal) = 0;
     virtual void showMessage(const std::string &text) = 0;
-    // The accompaniment's beat lamps and panel markers: beat 1..4, or kPanelMarkersHidden.
-    virtual void showBeat(int beat) = 0;
     // True for an existing file; false for a folder.
     virtual bool fileExists(const std::string &path) = 0;
     virtual void startVolumeControl() = 0;
@@ -115,15 +119,15 @@ struct DialogButtonState {
 };
 
 struct Performance {
-    Performance(PerformanceHost &peers, const EngineBinding &engineBinding, KeyListener &keyListener)
-        : host(peers), engine(engineBinding), keys(keyListener) {}
+    Performance(PerformanceHost &peers, const EngineBinding &engineBinding, PerformanceListener &views)
+        : host(peers), engine(engineBinding), listener(views) {}
     Performance(const Performance &) = delete;
     Performance &operator=(const Performance &) = delete;
 
     PerformanceHost &host;
     // The program's binding, read at each call, so an engine bound (or rebound) later is the one used.
     const EngineBinding &engine;
-    KeyListener &keys;
+    PerformanceListener &listener;
     KeyboardState state;
     std::array<uint8_t, 256> keyHeld{};
     std::array<uint8_t, 256> keySlot{};  // the slot a held key pressed, released even if remapped since

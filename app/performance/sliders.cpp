@@ -49,6 +49,7 @@ void SliderPress(Performance &p, SliderId id, MouseButton button, int position) 
     if (startsDrag(id, button)) {
         p.sliders.dragging[index(id)] = true;
         p.sliders.thumb[index(id)] = PlaceThumb(p.layout, IsVerticalSlider(id), position);
+        p.listener.slidersChanged();
         return;
     }
     if (id == SliderId::Volume) {
@@ -61,8 +62,9 @@ void SliderPress(Performance &p, SliderId id, MouseButton button, int position) 
 }
 
 void SliderMove(Performance &p, SliderId id, int position) {
-    if (p.sliders.dragging[index(id)])
-        p.sliders.thumb[index(id)] = PlaceThumb(p.layout, IsVerticalSlider(id), position);
+    if (!p.sliders.dragging[index(id)]) return;
+    p.sliders.thumb[index(id)] = PlaceThumb(p.layout, IsVerticalSlider(id), position);
+    p.listener.slidersChanged();
 }
 
 void SliderRelease(Performance &p, SliderId id) {

@@ -82,29 +82,18 @@ bool PerformanceWiring::saveKeyboardState(const QString &path) const {
 
 void PerformanceWiring::restoreButtons(const ButtonSettings &stored) {
     RestoreButtonSettings(perf_, stored);
-    showControllers();
-    showPanel();
 }
 
 void PerformanceWiring::restoreSliders(const SliderThumbs &stored) {
-    perf_.sliders.thumb = stored;
-    showSliders();
+    RestoreSliderThumbs(perf_, stored);
 }
 
 void PerformanceWiring::showBeat(int beat) {
     ShowBeat(perf_, beat);
-    showBeatLamps();
 }
 
 void PerformanceWiring::scaleKeyboardTables(bool enlarged) {
-    const bool changes = perf_.layout.enlarged != enlarged;
-    ScaleKeyboardTables(perf_.layout, enlarged);
-    if (changes) {
-        ScaleSliderThumbs(perf_.sliders, enlarged);
-        showSliders();
-    }
-    // Scaling the markers' bounds down would lose the odd pixels of their places: take them anew.
-    if (PlacePanelMarkers(perf_)) showPanel();
+    ScaleToLayout(perf_, enlarged);
 }
 
 void PerformanceWiring::timerTick(bool windowActive) {
@@ -142,9 +131,7 @@ void PerformanceWiring::followSongMessage(uint32_t kind, uint32_t lparam) {
 }
 
 bool PerformanceWiring::keyEvent(QKeyEvent *event) {
-    const bool consumed = HandleKeyEvent(perf_, *event);
-    showControllers();
-    return consumed;
+    return HandleKeyEvent(perf_, *event);
 }
 
 void PerformanceWiring::silence() {
@@ -166,18 +153,13 @@ void PerformanceWiring::connectControls() {
     for (int i = 0; i < 4; ++i) {
         c.verticalPanels[i]->installEventFilter(this);
         c.verticalThumbs[i]->installEventFilter(this);
-        connect(c.controllerButtons[i], &QAbstractButton::clicked, this, [this, i] {
-            SelectControllerButton(perf_, i + 1);
-            showControllers();
-        });
+        connect(c.controllerButtons[i], &QAbstractButton::clicked, this,
+                [this, i] { SelectControllerButton(perf_, i + 1); });
     }
     for (int i = 0; i < 3; ++i) {
         c.horizontalPanels[i]->installEventFilter(this);
         c.horizontalThumbs[i]->installEventFilter(this);
-        connect(c.modeButtons[i], &QAbstractButton::clicked, this, [this, i] {
-            SetPanelMode(perf_, i + 1);
-            showPanel();
-        });
+        connect(c.modeButtons[i], &QAbstractButton::clicked, this, [this, i] { SetPanelMode(perf_, i + 1); });
     }
     const std::pair<CaptionButton, SongButton> songButtons[] = {
         {kBendDownButton, SongButton::BendDown},
@@ -247,8 +229,7 @@ void PerformanceWiring::clickPanel(int x, int y) {
     // A pattern found among the shipped ones in place of a missing one is remembered.
     for (int i = 0; i < entries && i < paths.size(); ++i)
         paths[i] = QFile::decodeName(perf_.panel.accompFiles[i].c_str());
-    showPanel();
-    showBeatLamps();
+    showBeatLamps();  // a pattern that failed to start leaves its lamps as they were shown
 }
 
 void PerformanceWiring::sendSliderValues() {
@@ -277,7 +258,6 @@ bool PerformanceWiring::sliderEvent(int slider, QObject *watched, QEvent *event)
         default:
             return false;
     }
-    showSliders();
     return true;
 }
 
@@ -313,7 +293,6 @@ bool PerformanceWiring::eventFilter(QObject *watched, QEvent *event) {
             ValueBarPress(perf_, pos.x());
         if (type == QEvent::MouseMove) ValueBarMove(perf_, pos.x());
         if (type == QEvent::MouseButtonRelease) ValueBarRelease(perf_);
-        showControllers();
         return true;
     }
     for (int i = 0; i < 4; ++i)

@@ -28,7 +28,7 @@ class KeyOverlay {
     QPixmap overlay_;
 };
 
-class PerformanceWiring : public QObject, public LivePlaying, private KeyListener {
+class PerformanceWiring : public QObject, public LivePlaying, private PerformanceListener {
   public:
     // Before the window's start-up, which already calls into live playing.
     PerformanceWiring(Program &program, PerformanceHost &host);
@@ -59,9 +59,13 @@ class PerformanceWiring : public QObject, public LivePlaying, private KeyListene
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    // The keys as the model shows them, drawn into the overlay.
+    // What the model shows, drawn: the keys into the overlay, the rest on the window's controls.
     void keyShown(int slot, bool lit) override;
     void allKeysUnlit() override { overlay_.clearKeyboard(); }
+    void controllersChanged() override { showControllers(); }
+    void slidersChanged() override { showSliders(); }
+    void panelChanged() override { showPanel(); }
+    void beatLampsChanged() override { showBeatLamps(); }
     void connectControls();
     void showControllers();
     void showSliders();

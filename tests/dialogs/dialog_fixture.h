@@ -58,9 +58,9 @@ class DialogTest : public ::testing::Test {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
     ScriptedHost peers;
-    UnseenKeys unseenKeys;
+    UnseenViews unseenViews;
     EngineBinding keyboardEngine;  // live playing's own sends go nowhere here
-    Performance performance{peers, keyboardEngine, unseenKeys};
+    Performance performance{peers, keyboardEngine, unseenViews};
     // The keyboard state is written as the composition root has it written: from this fixture's model.
     ModelLivePlaying live{performance};
     RecordedDialogs programDialogs;

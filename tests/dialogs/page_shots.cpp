@@ -30,9 +30,9 @@ int main(int argc, char **argv) {
     QTemporaryDir install;
     ScriptedDialogs dialogs;
     piano::test::ScriptedHost peers;
-    piano::test::UnseenKeys unseenKeys;
+    piano::test::UnseenViews unseenViews;
     EngineBinding keyboardEngine;
-    Performance performance(peers, keyboardEngine, unseenKeys);
+    Performance performance(peers, keyboardEngine, unseenViews);
     piano::test::ModelLivePlaying live(performance);
     piano::test::RecordedDialogs programDialogs;
     Program program(dialogs, live, programDialogs);

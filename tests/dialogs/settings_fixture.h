@@ -29,9 +29,9 @@ class SettingsFixture : public ::testing::Test {
     // Live playing is a model of its own here: its share of the program's files and layouts is kept
     // apart from the window's controls.
     piano::test::ScriptedHost peers_;
-    piano::test::UnseenKeys unseenKeys_;
+    piano::test::UnseenViews unseenViews_;
     EngineBinding keyboardEngine_;
-    piano::Performance performance_{peers_, keyboardEngine_, unseenKeys_};
+    piano::Performance performance_{peers_, keyboardEngine_, unseenViews_};
     piano::test::ModelLivePlaying live_{performance_};
     piano::test::RecordedDialogs programDialogs_;
     std::unique_ptr<Program> program_;

@@ -13,6 +13,7 @@
 namespace piano::test {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 
 struct Opened {
@@ -31,7 +32,6 @@ class ControlPanelTest : public ::testing::Test {
         p.peers.onOpenFunctionDialog = [this](int page, bool modal) { opened.push_back({page, modal}); };
         p.peers.onShowMessage = [this](const std::string &t) { messages.push_back(t); };
         p.peers.onFileExists = [this](const std::string &f) { return files.count(f) > 0; };
-        p.peers.onShowBeat = [](int beat) { calls().push_back({'B', beat, 0, 0, ""}); };
     }
 };
 
@@ -115,7 +115,8 @@ TEST_F(ControlPanelTest, AccompanimentCellsStopLoadAndStart) {
     EXPECT_EQ(messages.back(), "/opt/piano/伴奏/  文件没有找到。");
     EXPECT_EQ(p.panel.accompFiles[3], "");
     ClickPanel(p, 1, 1);  // cell 0 stops and darkens the beat lamps
-    EXPECT_THAT(calls(), ElementsAre(command(MDRV_STOP_ACCOMP), Call{'B', kPanelMarkersHidden, 0, 0, ""}));
+    EXPECT_THAT(calls(), ElementsAre(command(MDRV_STOP_ACCOMP)));
+    EXPECT_THAT(p.panel.beatLamp, Each("B23"));
 }
 
 TEST_F(ControlPanelTest, DoubleClickOpensThePageOfTheMode) {

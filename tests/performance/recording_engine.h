@@ -49,7 +49,7 @@ struct RecordingPeers {
 };
 
 // A performance wired to the recorders, with the controller values already sent.
-struct RecordingPerformance : RecordingPeers, KeyListener, Performance {
+struct RecordingPerformance : RecordingPeers, PerformanceListener, Performance {
     RecordingPerformance() : Performance(peers, binding, *this) {
         state.installDefaultMap();
         buttons.lastSent = {0, 8, 8, 8, 8};
@@ -59,6 +59,11 @@ struct RecordingPerformance : RecordingPeers, KeyListener, Performance {
         recordingCanvas.drawn.push_back({key.picture, key.x});
     }
     void allKeysUnlit() override { recordingCanvas.drawn.push_back({0, 0}); }
+    // The controls are read from the model itself.
+    void controllersChanged() override {}
+    void slidersChanged() override {}
+    void panelChanged() override {}
+    void beatLampsChanged() override {}
 };
 
 }  // namespace piano::test

@@ -15,7 +15,6 @@ struct ScriptedHost : PerformanceHost {
     std::function<void(int)> onSetDisplayView;
     std::function<void(int, bool)> onOpenFunctionDialog;
     std::function<void(const std::string &)> onShowMessage;
-    std::function<void(int)> onShowBeat;
     std::function<bool(const std::string &)> onFileExists;
     std::function<void()> onStartVolumeControl;
     std::function<bool()> onFunctionDialogExists;
@@ -30,9 +29,6 @@ struct ScriptedHost : PerformanceHost {
     }
     void showMessage(const std::string &text) override {
         if (onShowMessage) onShowMessage(text);
-    }
-    void showBeat(int beat) override {
-        if (onShowBeat) onShowBeat(beat);
     }
     bool fileExists(const std::string &path) override { return onFileExists && onFileExists(path); }
     void startVolumeControl() override {
@@ -54,10 +50,14 @@ struct ScriptedHost : PerformanceHost {
     }
 };
 
-// For tests that do not look at the on-screen keyboard.
-struct UnseenKeys : KeyListener {
+// For tests that do not look at what live playing shows.
+struct UnseenViews : PerformanceListener {
     void keyShown(int, bool) override {}
     void allKeysUnlit() override {}
+    void controllersChanged() override {}
+    void slidersChanged() override {}
+    void panelChanged() override {}
+    void beatLampsChanged() override {}
 };
 
 }  // namespace piano::test
