@@ -72,9 +72,9 @@ class LateParts final : public LivePlaying, public ProgramDialogs, public piano:
     CompositionRoot &root_;
 };
 
-CompositionRoot::CompositionRoot(DialogService &dialogs)
+CompositionRoot::CompositionRoot(DialogService &dialogs, EngineConnector &engineConnector)
     : lateParts_(std::make_unique<LateParts>(*this)),
-      window_(std::make_unique<MainWindow>(dialogs, *lateParts_, *lateParts_)) {
+      window_(std::make_unique<MainWindow>(dialogs, engineConnector, *lateParts_, *lateParts_)) {
     Program &p = window_->program();
     livePlaying_ = std::make_unique<piano::PerformanceWiring>(p, *lateParts_);
     functionDialog_ = std::make_unique<piano::FunctionDialogOpener>(p, performance(), window_.get());

@@ -3,6 +3,7 @@
 #include <memory>
 
 class DialogService;
+class EngineConnector;
 class LateParts;
 class MainWindow;
 struct Program;
@@ -19,7 +20,7 @@ struct Performance;
 // reaches as typed interfaces through its constructor.
 class CompositionRoot {
   public:
-    explicit CompositionRoot(DialogService &dialogs);
+    CompositionRoot(DialogService &dialogs, EngineConnector &engineConnector);
     ~CompositionRoot();
     CompositionRoot(const CompositionRoot &) = delete;
     CompositionRoot &operator=(const CompositionRoot &) = delete;

@@ -68,7 +68,8 @@ int main(int argc, char *argv[]) {
     app.setStyle(new HintStyle);
     installStoredLanguage(app);
     QtDialogService dialogs;
-    CompositionRoot root(dialogs);
+    DirectEngineConnector engineConnector;
+    CompositionRoot root(dialogs, engineConnector);
     MainWindow &window = root.window();
     dialogs.setParent(&window);
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);

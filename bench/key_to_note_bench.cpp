@@ -40,6 +40,7 @@ class SilentDialogs : public DialogService {
     QString saveFile(const QString &, const QString &) override { return {}; }
     QColor pickColour(const QColor &initial) override { return initial; }
     int runModal(QDialog &) override { return 0; }
+    void setQuiet(bool) override {}
 };
 
 void BM_KeyPressToNoteOn(benchmark::State &state) {
@@ -55,7 +56,8 @@ void BM_KeyPressToNoteOn(benchmark::State &state) {
     qputenv("NOTEWIRE_CAPTURE", QFile::encodeName(capture));
 
     SilentDialogs dialogs;
-    CompositionRoot root(dialogs);
+    DirectEngineConnector engineConnector;
+    CompositionRoot root(dialogs, engineConnector);
     MainWindow &window = root.window();
     piano::PerformanceWiring &wiring = root.livePlaying();
     if (!window.start()) {

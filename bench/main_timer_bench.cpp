@@ -58,7 +58,8 @@ void BM_TimerTick(benchmark::State &state) {
     out.close();
 
     ScriptedDialogs dialogs;
-    CompositionRoot program(dialogs);
+    DirectEngineConnector engineConnector;
+    CompositionRoot program(dialogs, engineConnector);
     MainWindow &window = program.window();
     if (!window.start()) return state.SkipWithError("the window did not start");
     window.timer1().stop();

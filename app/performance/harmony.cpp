@@ -16,18 +16,18 @@ int sixthKeyOffset(int pitchClass) {
     return 9;
 }
 
-void addNote(Harmony &h, int pitch, int velocity) {
-    h.messages[h.messageCount++] = {NW_NOTE_ON, pitch, velocity};
+void addNote(Harmony &harmony, int pitch, int velocity) {
+    harmony.messages[harmony.messageCount++] = {NW_NOTE_ON, pitch, velocity};
 }
-void addVoice(Harmony &h, int program) {
-    h.messages[h.messageCount++] = {NW_PROGRAM_CHANGE, program, 0};
+void addVoice(Harmony &harmony, int program) {
+    harmony.messages[harmony.messageCount++] = {NW_PROGRAM_CHANGE, program, 0};
 }
 
 // The key `offset` slots above, if it is on the keyboard (presses and releases alike).
-void addLitAbove(Harmony &h, int slotCode, int offset) {
+void addLitAbove(Harmony &harmony, int slotCode, int offset) {
     const int code = slotCode + offset;
     const int limit = slotCode <= kSlotCount ? kSlotCount : 2 * kSlotCount;
-    if (code <= limit) h.litCodes[h.litCount++] = code;
+    if (code <= limit) harmony.litCodes[harmony.litCount++] = code;
 }
 
 }  // namespace
@@ -40,63 +40,63 @@ Harmony HarmonyForSlot(int effect, int slotCode, int pitch, int velocity, const 
     if (slotCode < 1 || slotCode > 2 * kSlotCount) return {};
     const int slot = slotCode <= kSlotCount ? slotCode : slotCode - kSlotCount;
     const int pitchClass = (slot - 1) % 12;
-    Harmony h = HarmonyForNote(effect, pitchClass, pitch, velocity, keys);
+    Harmony harmony = HarmonyForNote(effect, pitchClass, pitch, velocity, keys);
     switch (effect) {
-        case 1:
-            addLitAbove(h, slotCode, 12);
+        case kEffectOctave:
+            addLitAbove(harmony, slotCode, 12);
             break;
-        case 2:
-            addLitAbove(h, slotCode, fourthKeyOffset(pitchClass));
+        case kEffectFourth:
+            addLitAbove(harmony, slotCode, fourthKeyOffset(pitchClass));
             break;
-        case 3:
-            addLitAbove(h, slotCode, sixthKeyOffset(pitchClass));
+        case kEffectSixth:
+            addLitAbove(harmony, slotCode, sixthKeyOffset(pitchClass));
             break;
-        case 4:
-            addLitAbove(h, slotCode, ChordFor(pitchClass).third);
-            addLitAbove(h, slotCode, ChordFor(pitchClass).fifth);
+        case kEffectChord:
+            addLitAbove(harmony, slotCode, ChordFor(pitchClass).third);
+            addLitAbove(harmony, slotCode, ChordFor(pitchClass).fifth);
             break;
-        case 5:
-            addLitAbove(h, slotCode, 12);
-            addLitAbove(h, slotCode, 24);
+        case kEffectTwoOctaves:
+            addLitAbove(harmony, slotCode, 12);
+            addLitAbove(harmony, slotCode, 24);
             break;
         default:
             break;
     }
-    return h;
+    return harmony;
 }
 
 Harmony HarmonyForNote(int effect, int pitchClass, int pitch, int velocity, const KeyboardState &keys) {
-    Harmony h;
+    Harmony harmony;
     switch (effect) {
-        case 1:
-            addNote(h, pitch + 12, velocity);
+        case kEffectOctave:
+            addNote(harmony, pitch + 12, velocity);
             break;
-        case 2:
-            addNote(h, pitch + 5, velocity);
+        case kEffectFourth:
+            addNote(harmony, pitch + 5, velocity);
             break;
-        case 3:
-            addNote(h, pitch + 9, velocity);
+        case kEffectSixth:
+            addNote(harmony, pitch + 9, velocity);
             break;
-        case 4: {
+        case kEffectChord: {
             const ChordIntervals chord = ChordFor(pitchClass);
-            addNote(h, pitch + chord.third, velocity);
-            addNote(h, pitch + chord.fifth, velocity);
+            addNote(harmony, pitch + chord.third, velocity);
+            addNote(harmony, pitch + chord.fifth, velocity);
             break;
         }
-        case 5:
-            addNote(h, pitch + 12, velocity);
-            addNote(h, pitch + 24, velocity);
+        case kEffectTwoOctaves:
+            addNote(harmony, pitch + 12, velocity);
+            addNote(harmony, pitch + 24, velocity);
             break;
         default:
             if (effect >= kFirstLayeredEffect && effect <= kLastLayeredEffect) {
-                addVoice(h, keys.chordVoice1(effect));
-                addNote(h, pitch, velocity);
-                addVoice(h, keys.chordVoice2(effect));
-                addNote(h, pitch, velocity);
+                addVoice(harmony, keys.chordVoice1(effect));
+                addNote(harmony, pitch, velocity);
+                addVoice(harmony, keys.chordVoice2(effect));
+                addNote(harmony, pitch, velocity);
             }
             break;
     }
-    return h;
+    return harmony;
 }
 
 }  // namespace piano

@@ -1,6 +1,6 @@
 #pragma once
 // The twelve harmony effects: the notes, layer voices and lit keys each adds to a played slot. What an
-// effect adds is worked out by a pure function; playing it sends and draws that.
+// effect adds is worked out by a pure function; live playing shows and sends that.
 #include <array>
 #include <cstdint>
 
@@ -8,6 +8,15 @@
 #include "notewire/notewire.h"
 
 namespace piano {
+
+// Effect 0 adds nothing; 6..11 layer two voices (kFirstLayeredEffect..kLastLayeredEffect).
+enum HarmonyEffect {
+    kEffectOctave = 1,      // the octave above
+    kEffectFourth = 2,      // a fourth above
+    kEffectSixth = 3,       // a sixth above
+    kEffectChord = 4,       // the third and fifth of the area's triad
+    kEffectTwoOctaves = 5,  // one and two octaves above
+};
 
 struct ChordIntervals {
     int third;  // semitones above the played note

@@ -26,7 +26,7 @@ class DialogService {
     virtual int runModal(QDialog &dialog) = 0;
     // While quiet, nothing is shown: messages go to stderr, questions are answered No, file dialogs are
     // cancelled. For the program's end on a signal, when nobody may be there to answer.
-    virtual void setQuiet(bool) {}
+    virtual void setQuiet(bool quiet) = 0;
 };
 
 // A file filter as the program writes it ("名称|*.a;*.b") in Qt's form, each pattern in both cases and the

@@ -127,3 +127,17 @@ class EngineLibrary {
   private:
     void *handle_ = nullptr;
 };
+
+// How start-up fills the program's binding from the loaded library; tests put a recorder in front of it.
+class EngineConnector {
+  public:
+    virtual ~EngineConnector() = default;
+    virtual bool connect(const EngineLibrary &library, EngineBinding &binding) = 0;
+};
+
+class DirectEngineConnector final : public EngineConnector {
+  public:
+    bool connect(const EngineLibrary &library, EngineBinding &binding) override {
+        return library.bind(binding);
+    }
+};

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "dialog_service.h"
 #include "engine_binding.h"
 #include "live_playing.h"
@@ -15,8 +13,9 @@
 // bitmap libraries, the engine library with its entry points, and the parts made after the window that
 // the program reaches: live playing and the program's own dialogs.
 struct Program {
-    Program(DialogService &dialogService, LivePlaying &livePlaying, ProgramDialogs &ownDialogs)
-        : dialogs(dialogService), live(livePlaying), programDialogs(ownDialogs) {}
+    Program(DialogService &dialogService, EngineConnector &connector, LivePlaying &livePlaying,
+            ProgramDialogs &ownDialogs)
+        : dialogs(dialogService), engineConnector(connector), live(livePlaying), programDialogs(ownDialogs) {}
 
     MainWindowControls controls;
     ProgramState state;
@@ -27,9 +26,7 @@ struct Program {
     EngineBinding engine;
     NwHost host{};
     DialogService &dialogs;
+    EngineConnector &engineConnector;
     LivePlaying &live;
     ProgramDialogs &programDialogs;
-    // Fills the entry points from the loaded engine; tests wrap them to watch the calls.
-    std::function<bool(const EngineLibrary &, EngineBinding &)> bindEngine =
-        [](const EngineLibrary &library, EngineBinding &binding) { return library.bind(binding); };
 };

@@ -184,7 +184,7 @@ bool runCreate(Program &p) {
         return endWithMissingFile(p, "libnotewire.so");
 
     createOverlayImages(c);
-    if (!p.bindEngine(p.engineLibrary, p.engine)) return endWithMissingFile(p, "libnotewire.so");
+    if (!p.engineConnector.connect(p.engineLibrary, p.engine)) return endWithMissingFile(p, "libnotewire.so");
     p.engine.host = &p.host;
 
     try {

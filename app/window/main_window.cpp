@@ -22,9 +22,10 @@ constexpr int kDesignWidth = 450;
 constexpr int kDesignHeight = 238;
 }  // namespace
 
-MainWindow::MainWindow(DialogService &dialogs, LivePlaying &live, ProgramDialogs &programDialogs,
-                       QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), program_(dialogs, live, programDialogs) {
+MainWindow::MainWindow(DialogService &dialogs, EngineConnector &engineConnector, LivePlaying &live,
+                       ProgramDialogs &programDialogs, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      program_(dialogs, engineConnector, live, programDialogs) {
     setWindowTitle("Piano");
     setFixedSize(kDesignWidth, kDesignHeight);
     QFont font(QStringList{"SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"}, 9);

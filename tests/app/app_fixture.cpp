@@ -12,12 +12,13 @@ bool Installation::writeSkin(const QString &fileName, const QStringList &extraNa
     return SkinFixture::writeLibrary(dir(), fileName, SkinFixture::skinNames() + extraNames, salt);
 }
 
-RunningWindow::RunningWindow(const Installation &) : root_(std::make_unique<CompositionRoot>(dialogs)) {
-    root_->program().bindEngine = [this](const EngineLibrary &library, EngineBinding &binding) {
-        if (!library.bind(binding)) return false;
-        engine.recordInFrontOf(binding);
-        return true;
-    };
+RunningWindow::RunningWindow(const Installation &)
+    : connector_(engine), root_(std::make_unique<CompositionRoot>(dialogs, connector_)) {}
+
+bool RunningWindow::RecordingConnector::connect(const EngineLibrary &library, EngineBinding &binding) {
+    if (!library.bind(binding)) return false;
+    engine_.recordInFrontOf(binding);
+    return true;
 }
 
 RunningWindow::~RunningWindow() {

@@ -32,5 +32,15 @@ class RunningWindow {
     FakeEngine engine;
 
   private:
+    // Every engine call is recorded on its way to the real engine.
+    class RecordingConnector : public EngineConnector {
+      public:
+        explicit RecordingConnector(FakeEngine &engine) : engine_(engine) {}
+        bool connect(const EngineLibrary &library, EngineBinding &binding) override;
+
+      private:
+        FakeEngine &engine_;
+    };
+    RecordingConnector connector_;
     std::unique_ptr<CompositionRoot> root_;
 };

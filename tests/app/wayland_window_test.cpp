@@ -23,7 +23,8 @@ TEST(Wayland, TheWindowChangesLayoutInPlaceAndEndsOnSigtermWithItsSettingsWritte
     TestInstallation install;
     ASSERT_TRUE(install.isComplete()) << install.problem().toStdString();
     ScriptedDialogs dialogs;
-    CompositionRoot root(dialogs);
+    DirectEngineConnector engineConnector;
+    CompositionRoot root(dialogs, engineConnector);
     MainWindow &window = root.window();
     ASSERT_TRUE(window.start());
     TerminationSignals terminations;

@@ -56,6 +56,7 @@ class WindowTest : public ::testing::Test {
     TestInstallation install;
     QString installDir;
     ScriptedDialogs dialogs;
+    DirectEngineConnector engineConnector;
     std::unique_ptr<CompositionRoot> composition;
     MainWindow *window = nullptr;
 };

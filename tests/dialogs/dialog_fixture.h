@@ -64,7 +64,8 @@ class DialogTest : public ::testing::Test {
     // The keyboard state is written as the composition root has it written: from this fixture's model.
     ModelLivePlaying live{performance};
     RecordedDialogs programDialogs;
-    Program program{dialogs, live, programDialogs};
+    DirectEngineConnector engineConnector;
+    Program program{dialogs, engineConnector, live, programDialogs};
     FakeEngine engine;
     std::unique_ptr<FunctionDialogOpener> opener;
 };

@@ -35,7 +35,8 @@ int main(int argc, char **argv) {
     Performance performance(peers, keyboardEngine, unseenViews);
     piano::test::ModelLivePlaying live(performance);
     piano::test::RecordedDialogs programDialogs;
-    Program program(dialogs, live, programDialogs);
+    DirectEngineConnector engineConnector;
+    Program program(dialogs, engineConnector, live, programDialogs);
     program.state.paths = ProgramPaths::under(install.path());
     program.settings = SettingsFile(program.state.paths.settingsFile);
     program.skinLibrary.load(argv[1]);

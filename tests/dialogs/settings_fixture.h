@@ -34,6 +34,7 @@ class SettingsFixture : public ::testing::Test {
     piano::Performance performance_{peers_, keyboardEngine_, unseenViews_};
     piano::test::ModelLivePlaying live_{performance_};
     piano::test::RecordedDialogs programDialogs_;
+    DirectEngineConnector engineConnector_;
     std::unique_ptr<Program> program_;
     EngineLibrary engineLibrary_;
 };

@@ -54,7 +54,8 @@ int main(int argc, char **argv) {
     auto name = [english](const QString &base) { return base + (english ? "-en.png" : ".png"); };
 
     QtDialogService dialogs;
-    CompositionRoot composition(dialogs);
+    DirectEngineConnector engineConnector;
+    CompositionRoot composition(dialogs, engineConnector);
     MainWindow &window = composition.window();
     if (!window.start()) return 1;
     window.move(20, 20);

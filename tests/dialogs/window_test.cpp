@@ -24,7 +24,7 @@ class DialogInWindowTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(install.isComplete()) << install.problem().toStdString();
         dialogs.answerWhenNoneLeft = NW_IDNO;
-        composition = std::make_unique<CompositionRoot>(dialogs);
+        composition = std::make_unique<CompositionRoot>(dialogs, engineConnector);
         window = &composition->window();
         opener = &composition->functionDialog();
         ASSERT_TRUE(window->start());
@@ -38,6 +38,7 @@ class DialogInWindowTest : public ::testing::Test {
 
     TestInstallation install;
     ScriptedDialogs dialogs;
+    DirectEngineConnector engineConnector;
     std::unique_ptr<CompositionRoot> composition;
     MainWindow *window = nullptr;
     FunctionDialogOpener *opener = nullptr;

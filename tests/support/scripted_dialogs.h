@@ -50,6 +50,9 @@ class ScriptedDialogs : public DialogService {
     QString saveFile(const QString &folder, const QString &filter) override;
     QColor pickColour(const QColor &initial) override;
     int runModal(QDialog &dialog) override;
+    // Tests answer every question themselves, quiet or not.
+    void setQuiet(bool quiet) override { quietAsked = quiet; }
+    bool quietAsked = false;
 
   private:
     QStringList nextFileAnswer(FileDialog::Kind kind, const QString &folder, const QString &filter);

@@ -69,7 +69,7 @@ ChannelPage::ChannelPage(FunctionDialog &dialog) : dialog_(dialog) {
     }
     knobs = new KnobArea(this);
     PlaceOnSheet(knobs, kKnobLeft, kFirstRowTop, kKnobWidth, kChannels * kRowHeight);
-    knobs->apply = [this](int x, int y) { applyKnob(x, y); };
+    connect(knobs, &KnobArea::pointerAt, this, &ChannelPage::applyKnob);
 
     auto *hint = new QLabel(UiText::tr("点复选框停止和发音的通道,双击选音色."), this);
     PlaceOnSheet(hint, 6, 240, 300, 18);

@@ -24,11 +24,11 @@ void KnobArea::setKnob(int row, int x) {
 
 void KnobArea::press(int x, int y) {
     dragging_ = true;
-    apply(x, y);
+    emit pointerAt(x, y);
 }
 
 void KnobArea::drag(int x, int y) {
-    if (dragging_) apply(x, y);
+    if (dragging_) emit pointerAt(x, y);
 }
 
 void KnobArea::release() {

@@ -3,7 +3,6 @@
 // page decides whether a knob moves.
 #include <QWidget>
 #include <array>
-#include <functional>
 
 namespace piano {
 
@@ -19,12 +18,13 @@ class KnobArea : public QWidget {
     int knob(int row) const { return knobs_[row]; }
     bool dragging() const { return dragging_; }
 
-    // Called with the pointer position on press and while dragging.
-    std::function<void(int x, int y)> apply = [](int, int) {};
-
     void press(int x, int y);
     void drag(int x, int y);
     void release();
+
+  signals:
+    // The pointer's position on a press and while dragging.
+    void pointerAt(int x, int y);
 
   protected:
     void paintEvent(QPaintEvent *event) override;

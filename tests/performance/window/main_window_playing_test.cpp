@@ -33,6 +33,7 @@ class PlayingWindowTest : public ::testing::Test {
     QString installDir;
     QString capturePath;
     ScriptedDialogs dialogs;
+    DirectEngineConnector engineConnector;
     std::unique_ptr<FakeEngine> engine;  // once the test records the window's engine calls
     std::unique_ptr<CompositionRoot> composition;
     MainWindow *window = nullptr;
@@ -50,7 +51,7 @@ class PlayingWindowTest : public ::testing::Test {
             ASSERT_TRUE(install.writeFile("Piano", savedSettings()));
         }
 
-        composition = std::make_unique<CompositionRoot>(dialogs);
+        composition = std::make_unique<CompositionRoot>(dialogs, engineConnector);
         window = &composition->window();
         wiring = &composition->livePlaying();
         ASSERT_TRUE(window->start());

@@ -80,6 +80,7 @@ class MidiKeyboardTest : public ::testing::Test {
     JackServer jack;
     TestInstallation install;
     ScriptedDialogs dialogs;
+    DirectEngineConnector engineConnector;
     std::unique_ptr<CompositionRoot> composition;
     std::unique_ptr<RtMidiOut> keyboard;
 
@@ -93,7 +94,7 @@ class MidiKeyboardTest : public ::testing::Test {
     void startProgram(const QString &settings) {
         install.writeSettings(settings);
         dialogs.answerWhenNoneLeft = NW_IDNO;
-        composition = std::make_unique<CompositionRoot>(dialogs);
+        composition = std::make_unique<CompositionRoot>(dialogs, engineConnector);
         ASSERT_TRUE(composition->window().start());
         composition->window().show();
         composition->livePlaying().sendSliderValues();  // the main timer's first reading of the sliders
