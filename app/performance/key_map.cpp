@@ -2,7 +2,6 @@
 
 #include "control_panel.h"
 #include "harmony.h"
-#include "keyboard_view.h"
 #include "midi_keyboard.h"
 
 namespace piano {
@@ -128,6 +127,16 @@ void PressMouseSlot(Performance &p, int slot) {
 
 void ReleaseMouseSlot(Performance &p, int slot) {
     if (slot >= 1 && slot <= kSlotCount) ReleaseSlot(p, slot, p.mousePress);
+}
+
+void ShowKey(Performance &p, int code) {
+    if (code < 1 || code > 2 * kSlotCount) return;
+    const bool lit = code <= kSlotCount;
+    p.listener.keyShown(lit ? code : code - kSlotCount, lit);
+}
+
+void UnlightAllKeys(Performance &p) {
+    p.listener.allKeysUnlit();
 }
 
 void ShowHarmony(Performance &p, const Harmony &harmony) {

@@ -37,6 +37,9 @@ void ReleaseMouseSlot(Performance &p, int slot);
 void PressSlot(Performance &p, int slot, SoundingPress &press, int velocity);
 void ReleaseSlot(Performance &p, int slot, SoundingPress &press);
 
+// Code 1..60 shows slot `code` lit, 61..120 slot `code - 60` unlit; others show nothing.
+void ShowKey(Performance &p, int code);
+void UnlightAllKeys(Performance &p);
 // Shows the keys a harmony lights or unlights.
 void ShowHarmony(Performance &p, const Harmony &harmony);
 // Sends a harmony's messages.

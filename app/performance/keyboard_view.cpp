@@ -33,16 +33,6 @@ int HitKey(const LayoutTables &layout, int x, int y) {
     return white < static_cast<int>(kWhiteKeySlots.size()) ? kWhiteKeySlots[white] : 0;
 }
 
-void ShowKey(Performance &p, int code) {
-    if (code < 1 || code > 2 * kSlotCount) return;
-    const bool lit = code <= kSlotCount;
-    p.listener.keyShown(lit ? code : code - kSlotCount, lit);
-}
-
-void UnlightAllKeys(Performance &p) {
-    p.listener.allKeysUnlit();
-}
-
 KeyPicture KeyPictureFor(const LayoutTables &layout, int slot, bool lit) {
     return {KeyShape(slot) + (lit ? 0 : kUnlitPictureOffset), layout.keyDrawPosition[slot - 1]};
 }

@@ -12,10 +12,6 @@ int KeyShape(int slot);
 // Slot 1..60 under a point of the keyboard picture, or 0 where there is none.
 int HitKey(const LayoutTables &layout, int x, int y);
 
-// Code 1..60 shows slot `code` lit, 61..120 slot `code - 60` unlit; others show nothing.
-void ShowKey(Performance &p, int code);
-void UnlightAllKeys(Performance &p);
-
 // How a key is drawn: one of eight pictures (its shape, lit or unlit) at its place in the layout.
 struct KeyPicture {
     int picture;  // 1..4 lit, 5..8 unlit

@@ -195,12 +195,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event) {
         case QEvent::MouseButtonRelease:
             if (continueManualDrag(watched, event)) return true;
             break;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            // Key preview: every key reaches the window's platform handle once, before the focused control.
-            if (watched == windowHandle() && !destroyed_)
-                return program_.live.keyEvent(static_cast<QKeyEvent *>(event));
-            break;
         default:
             break;
     }

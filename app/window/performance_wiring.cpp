@@ -5,25 +5,24 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QWindow>
 
 #include "control_panel.h"
 #include "dialog_buttons.h"
 #include "display_view.h"
 #include "engine_host.h"
-#include "key_event.h"
 #include "key_map.h"
 #include "keyboard_view.h"
 #include "midi_keyboard.h"
 #include "program.h"
 #include "sliders.h"
 #include "song_buttons.h"
+#include "vk_codes.h"
 
 namespace piano {
 namespace {
 
-const QColor kSelectedGauge(0, 0, 128);
-const QColor kOtherGauge(128, 128, 128);
+constexpr int kNoKeyCode = 0xFF;  // past every entry of the key map
 
 MouseButton mouseButton(const QMouseEvent *e) {
     if (e->button() == Qt::RightButton) return MouseButton::Right;
@@ -37,37 +36,17 @@ std::string localPath(const QString &path) {
 
 }  // namespace
 
-void KeyOverlay::fitToPaintBox() {
-    const QSize size = program_.controls.litKeys->size();
-    if (overlay_.size() == size) return;
-    overlay_ = QPixmap(size);
-    overlay_.fill(Qt::transparent);
-}
-
-void KeyOverlay::drawKeyPicture(int picture, int x) {
-    ImageControl *image = program_.controls.overlayImages[picture];
-    if (!image) return;
-    fitToPaintBox();
-    QPainter painter(&overlay_);
-    painter.drawPixmap(x, 0, image->picture());
-    program_.controls.litKeys->update();
-}
-
-void KeyOverlay::clearKeyboard() {
-    // The unlit keyboard picture lies beneath: an empty overlay shows it.
-    fitToPaintBox();
-    overlay_.fill(Qt::transparent);
-    program_.controls.litKeys->update();
-}
-
 PerformanceWiring::PerformanceWiring(Program &program, PerformanceHost &host)
-    : program_(program), perf_(host, program.engine, *this), overlay_(program_) {
+    : program_(program), view_(program, perf_), perf_(host, program.engine, view_) {
     connectControls();
+    qApp->installEventFilter(&keyPreview_);
 }
 
-void PerformanceWiring::keyShown(int slot, bool lit) {
-    const KeyPicture key = KeyPictureFor(perf_.layout, slot, lit);
-    overlay_.drawKeyPicture(key.picture, key.x);
+bool PerformanceWiring::KeyPreview::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    // Each key reaches the window's platform handle once, before the focused control.
+    QWidget *window = wiring_.program_.controls.window;
+    return window && watched == window->windowHandle() && wiring_.keyEvent(static_cast<QKeyEvent *>(event));
 }
 
 PerformanceWiring::~PerformanceWiring() = default;
@@ -131,7 +110,14 @@ void PerformanceWiring::followSongMessage(uint32_t kind, uint32_t lparam) {
 }
 
 bool PerformanceWiring::keyEvent(QKeyEvent *event) {
-    return HandleKeyEvent(perf_, *event);
+    int code = VkFromKeyEvent(event->nativeScanCode(), event->key(), event->modifiers());
+    if (code == 0) code = kNoKeyCode;  // a key without a code of its own plays nothing
+    if (event->type() == QEvent::KeyPress) {
+        KeyDown(perf_, code, event->isAutoRepeat() ? KeyStroke::Repeat : KeyStroke::First);
+    } else if (event->type() == QEvent::KeyRelease && !event->isAutoRepeat()) {
+        KeyUp(perf_, code);
+    }
+    return false;  // the focused control still sees the key
 }
 
 void PerformanceWiring::silence() {
@@ -146,7 +132,6 @@ void PerformanceWiring::resendControllers() {
 
 void PerformanceWiring::connectControls() {
     MainWindowControls &c = program_.controls;
-    c.litKeys->onPaint = [this](QPainter &painter) { painter.drawPixmap(0, 0, overlay_.pixmap()); };
     for (QObject *o : {static_cast<QObject *>(c.keyboardPicture), static_cast<QObject *>(c.controlPanel),
                        static_cast<QObject *>(c.valueBar)})
         o->installEventFilter(this);
@@ -179,44 +164,6 @@ void PerformanceWiring::connectControls() {
             [this] { perf_.engine.toggleEcho(); });
 }
 
-void PerformanceWiring::showControllers() {
-    MainWindowControls &c = program_.controls;
-    for (int i = 0; i < 4; ++i) {
-        c.controllerGauges[i]->setProgress(std::clamp(perf_.buttons.value[i + 1], 0, 16));
-        c.controllerGauges[i]->setBarColour(perf_.buttons.navyGauge == i + 1 ? kSelectedGauge : kOtherGauge);
-    }
-    c.valueBar->setProgress(perf_.buttons.valueBarPosition);
-}
-
-void PerformanceWiring::showSliders() {
-    MainWindowControls &c = program_.controls;
-    for (int i = 0; i < 4; ++i)
-        c.verticalThumbs[i]->move(c.verticalThumbs[i]->x(), perf_.sliders.thumb[i]);
-    for (int i = 0; i < 3; ++i)
-        c.horizontalThumbs[i]->move(perf_.sliders.thumb[4 + i], c.horizontalThumbs[i]->y());
-}
-
-void PerformanceWiring::showPanel() {
-    MainWindowControls &c = program_.controls;
-    if (ImageControl *marker = c.overlayImages[overlay::kCellMarker])
-        marker->move(perf_.panel.cellMarker.left, perf_.panel.cellMarker.top);
-    if (ImageControl *marker = c.overlayImages[overlay::kModeMarker])
-        marker->move(perf_.panel.modeMarker.left, perf_.panel.modeMarker.top);
-}
-
-void PerformanceWiring::showBeatLamps() {
-    const ResourceLibrary &library = perf_.layout.enlarged ? program_.defaultLibrary : program_.skinLibrary;
-    for (int i = 0; i < 4; ++i) {
-        ImageControl *lamp = program_.controls.overlayImages[overlay::kFirstBeatLamp + i];
-        if (!lamp || perf_.panel.beatLamp[i].empty()) continue;
-        try {
-            lamp->setPicture(library.bitmap(QString::fromStdString(perf_.panel.beatLamp[i])));
-        } catch (const MissingBitmap &) {
-            // A skin without lamp pictures keeps the lamps as they are.
-        }
-    }
-}
-
 void PerformanceWiring::clickPanel(int x, int y) {
     QStringList &paths = program_.state.accompPaths;
     perf_.panel.accompFolder = localPath(program_.state.paths.accompFolder);
@@ -229,7 +176,6 @@ void PerformanceWiring::clickPanel(int x, int y) {
     // A pattern found among the shipped ones in place of a missing one is remembered.
     for (int i = 0; i < entries && i < paths.size(); ++i)
         paths[i] = QFile::decodeName(perf_.panel.accompFiles[i].c_str());
-    showBeatLamps();  // a pattern that failed to start leaves its lamps as they were shown
 }
 
 void PerformanceWiring::sendSliderValues() {

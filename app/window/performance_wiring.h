@@ -1,10 +1,10 @@
 #pragma once
-// Live playing in the main window: turns the controls' mouse events into its gestures, shows its
-// results on the controls, and offers the program what it needs of live playing.
+// Live playing in the main window: turns the keys and the controls' mouse events into its gestures,
+// and offers the program what it needs of live playing. What it shows is drawn by its view.
 #include <QObject>
-#include <QPixmap>
 
 #include "live_playing.h"
+#include "live_playing_view.h"
 #include "live_settings.h"
 #include "performance.h"
 
@@ -13,29 +13,14 @@ struct Program;
 
 namespace piano {
 
-// Keys are drawn into an overlay that PaintBox2 shows over the keyboard picture.
-class KeyOverlay {
-  public:
-    explicit KeyOverlay(Program &program) : program_(program) {}
-    void drawKeyPicture(int picture, int x);
-    // The unlit keyboard picture shows again.
-    void clearKeyboard();
-    const QPixmap &pixmap() const { return overlay_; }
-
-  private:
-    void fitToPaintBox();
-    Program &program_;
-    QPixmap overlay_;
-};
-
-class PerformanceWiring : public QObject, public LivePlaying, private PerformanceListener {
+class PerformanceWiring : public QObject, public LivePlaying {
   public:
     // Before the window's start-up, which already calls into live playing.
     PerformanceWiring(Program &program, PerformanceHost &host);
     ~PerformanceWiring() override;
 
     Performance &performance() { return perf_; }
-    const KeyOverlay &overlay() const { return overlay_; }
+    const KeyOverlay &overlay() const { return view_.overlay(); }
 
     void loadKeyboardState(const QString &path) override;
     bool saveKeyboardState(const QString &path) const override;
@@ -59,28 +44,30 @@ class PerformanceWiring : public QObject, public LivePlaying, private Performanc
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    // What the model shows, drawn: the keys into the overlay, the rest on the window's controls.
-    void keyShown(int slot, bool lit) override;
-    void allKeysUnlit() override { overlay_.clearKeyboard(); }
-    void controllersChanged() override { showControllers(); }
-    void slidersChanged() override { showSliders(); }
-    void panelChanged() override { showPanel(); }
-    void beatLampsChanged() override { showBeatLamps(); }
+    // Key preview: every key the application sees while the main window is active, whatever control
+    // has the focus, reaches live playing first.
+    class KeyPreview : public QObject {
+      public:
+        explicit KeyPreview(PerformanceWiring &wiring) : wiring_(wiring) {}
+        bool eventFilter(QObject *watched, QEvent *event) override;
+
+      private:
+        PerformanceWiring &wiring_;
+    };
+
     void connectControls();
-    void showControllers();
-    void showSliders();
-    void showPanel();
-    void showBeatLamps();
     void clickPanel(int x, int y);
     bool sliderEvent(int slider, QObject *watched, QEvent *event);
 
     void followSongMessage(uint32_t kind, uint32_t lparam);
 
     Program &program_;
+    // Made first and given to the model, which it reads only once the model tells it of a change.
+    LivePlayingView view_;
     Performance perf_;
-    KeyOverlay overlay_;
     // The keys were let go since the window last had the keyboard (true at start: nothing is held).
     bool keysLetGo_ = true;
+    KeyPreview keyPreview_{*this};
 };
 
 }  // namespace piano
