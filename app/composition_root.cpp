@@ -29,6 +29,7 @@ class LateParts final : public LivePlaying, public ProgramDialogs, public piano:
     void restoreButtons(const piano::ButtonSettings &stored) override { live().restoreButtons(stored); }
     void restoreSliders(const piano::SliderThumbs &stored) override { live().restoreSliders(stored); }
     piano::LiveSettings liveSettings() const override { return live().liveSettings(); }
+    int songVelocityScale() const override { return live().songVelocityScale(); }
     piano::KeyboardState &keyboardState() override { return live().keyboardState(); }
     void showBeat(int beat) override { live().showBeat(beat); }
     void scaleKeyboardTables(bool enlarged) override { live().scaleKeyboardTables(enlarged); }

@@ -24,6 +24,10 @@ class LivePlaying {
     virtual void restoreButtons(const piano::ButtonSettings &stored) = 0;
     virtual void restoreSliders(const piano::SliderThumbs &stored) = 0;
     virtual piano::LiveSettings liveSettings() const = 0;
+    // The song velocity scale the song-volume slider stands at, as the timer sends it. Every song start
+    // sets it before the song's first notes, so they are not played at another loudness until the next
+    // tick.
+    virtual int songVelocityScale() const = 0;
     // The keyboard model: voices, controllers and the controller target of each channel.
     virtual piano::KeyboardState &keyboardState() = 0;
 

@@ -7,7 +7,6 @@
 #include "list_file.h"
 #include "program.h"
 #include "program_files.h"
-#include "transport.h"
 #include "ui_text.h"
 
 namespace SongList {
@@ -39,7 +38,7 @@ void loadAndStartFile(Program &p, const QString &file) {
     p.engine.loadSong(p.state.settings.deviceId, path.constData());
     p.controls.songProgress->setMaximum(p.engine.songLength());
     // The first notes go out at the song-volume slider's scale, not at whatever the last song left.
-    p.engine.setSongVelocity(Transport::songVelocityScale(p));
+    p.engine.setSongVelocity(p.live.songVelocityScale());
     p.engine.startSong();
     p.state.refreshChannelsSoon(8);
 }

@@ -64,11 +64,6 @@ bool songPlays(const Program &p) {
 
 }  // namespace
 
-int songVelocityScale(const Program &p) {
-    const int top = p.live.liveSettings().sliders[int(piano::SliderId::SongVolume)];
-    return piano::SongVelocityScale(piano::NormalThumb(p.state.enlarged, top));
-}
-
 void play(Program &p) {
     if (p.state.recordMode != RecordPlay)
         playBuffer(p);

@@ -67,6 +67,11 @@ void PerformanceWiring::restoreSliders(const SliderThumbs &stored) {
     RestoreSliderThumbs(perf_, stored);
 }
 
+int PerformanceWiring::songVelocityScale() const {
+    const int top = perf_.sliders.thumb[int(SliderId::SongVolume)];
+    return SongVelocityScale(NormalThumb(perf_.layout.enlarged, top));
+}
+
 void PerformanceWiring::showBeat(int beat) {
     ShowBeat(perf_, beat);
 }

@@ -27,6 +27,7 @@ class PerformanceWiring : public QObject, public LivePlaying {
     void restoreButtons(const ButtonSettings &stored) override;
     void restoreSliders(const SliderThumbs &stored) override;
     LiveSettings liveSettings() const override { return CurrentLiveSettings(perf_); }
+    int songVelocityScale() const override;
     KeyboardState &keyboardState() override { return perf_.state; }
     void showBeat(int beat) override;
     void scaleKeyboardTables(bool enlarged) override;

@@ -9,6 +9,7 @@
 #include "live_playing.h"
 #include "performance.h"
 #include "program_dialogs.h"
+#include "sliders.h"
 
 namespace piano::test {
 
@@ -24,6 +25,10 @@ class ModelLivePlaying : public LivePlaying {
     void restoreButtons(const ButtonSettings &stored) override { RestoreButtonSettings(model_, stored); }
     void restoreSliders(const SliderThumbs &stored) override { model_.sliders.thumb = stored; }
     LiveSettings liveSettings() const override { return CurrentLiveSettings(model_); }
+    int songVelocityScale() const override {
+        return SongVelocityScale(
+            NormalThumb(model_.layout.enlarged, model_.sliders.thumb[int(SliderId::SongVolume)]));
+    }
     KeyboardState &keyboardState() override { return model_.state; }
     void showBeat(int) override {}
     void scaleKeyboardTables(bool) override {}
