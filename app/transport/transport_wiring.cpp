@@ -226,9 +226,9 @@ void wireDisplay(Program &p, MouseRouter *router) {
     router->onPress(c.progressPanel, [program](QPoint at) {
         Transport::seek(*program, at.x(), program->controls.progressPanel->width());
     });
-    c.levelMeter->onPaint = [program](QPainter &painter) {
+    QObject::connect(c.levelMeter, &PaintBox::painting, c.levelMeter, [program](QPainter &painter) {
         LevelMeter::paint(painter, program->state.display, program->state.enlarged);
-    };
+    });
     DisplayLines::setLines(p, DisplayLines::idleLine(1), DisplayLines::idleLine(2),
                            DisplayLines::idleLine(3));
 

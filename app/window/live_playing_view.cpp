@@ -40,9 +40,8 @@ void KeyOverlay::clearKeyboard() {
 
 LivePlayingView::LivePlayingView(Program &program, const Performance &model)
     : program_(program), model_(model), overlay_(program) {
-    program_.controls.litKeys->onPaint = [this](QPainter &painter) {
-        painter.drawPixmap(0, 0, overlay_.pixmap());
-    };
+    QObject::connect(program_.controls.litKeys, &PaintBox::painting, program_.controls.litKeys,
+                     [this](QPainter &painter) { painter.drawPixmap(0, 0, overlay_.pixmap()); });
 }
 
 void LivePlayingView::keyShown(int slot, bool lit) {

@@ -7,7 +7,7 @@ namespace piano {
 void ChoiceList::keyPressEvent(QKeyEvent *event) {
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0 && movedByKey) movedByKey(currentRow());
+    if (currentRow() != before && currentRow() >= 0) emit movedByKey(currentRow());
 }
 
 void ShowNotesInFourColumns(QListWidget *list) {

@@ -1,16 +1,17 @@
 #pragma once
 // A list whose current row, moved by the keyboard, is chosen as a click on that row would choose it.
 #include <QListWidget>
-#include <functional>
 
 namespace piano {
 
 class ChoiceList : public QListWidget {
+    Q_OBJECT
   public:
     using QListWidget::QListWidget;
 
-    // Called with the new row after a key moved the current row.
-    std::function<void(int row)> movedByKey;
+  signals:
+    // A key moved the current row to `row`.
+    void movedByKey(int row);
 
   protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -30,7 +30,7 @@ bool sameFile(const QString &a, const QString &b) {
 // The arrow keys choose as the mouse does: moving in the key list refreshes the other three lists.
 ChoiceList *choiceList(QWidget *parent, std::function<void(int row)> choose) {
     auto *list = new ChoiceList(parent);
-    list->movedByKey = std::move(choose);
+    QObject::connect(list, &ChoiceList::movedByKey, list, std::move(choose));
     return list;
 }
 

@@ -16,9 +16,10 @@ TargetedChoices BuildTargetedChoices(QWidget *page, const QStringList &targets, 
     targetBox->addItems(targets);
     PlaceOnSheet(targetBox, 6, 6, 170, 22);
     auto *list = new ChoiceList(page);
-    list->movedByKey = [leaves = std::move(clickLeavesPage), choose = std::move(choose)](int row) {
-        if (!leaves()) choose(row);
-    };
+    QObject::connect(list, &ChoiceList::movedByKey, list,
+                     [leaves = std::move(clickLeavesPage), choose = std::move(choose)](int row) {
+                         if (!leaves()) choose(row);
+                     });
     list->addItems(choices);
     PlaceOnSheet(list, 6, 32, 170, 234);
     auto *okButton = new QPushButton(UiText::tr("确定"), page);

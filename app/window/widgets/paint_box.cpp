@@ -3,7 +3,6 @@
 #include <QPainter>
 
 void PaintBox::paintEvent(QPaintEvent *) {
-    if (!onPaint) return;
     QPainter painter(this);
-    onPaint(painter);
+    emit painting(painter);
 }

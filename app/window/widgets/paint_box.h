@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
+
+class QPainter;
 
 // A drawing surface whose painting is supplied by whoever owns what it shows.
 class PaintBox : public QWidget {
     Q_OBJECT
   public:
     explicit PaintBox(QWidget *parent = nullptr) : QWidget(parent) {}
-    std::function<void(QPainter &)> onPaint;
+
+  signals:
+    // Asks for the picture, on the widget's painter (a direct connection draws before the paint ends).
+    void painting(QPainter &painter);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
