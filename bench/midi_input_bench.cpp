@@ -26,6 +26,7 @@
 #include "input/midi_input.h"
 #include "midi_keyboard.h"
 #include "performance.h"
+#include "scripted_host.h"
 
 namespace {
 
@@ -82,33 +83,11 @@ void post(void *receiver, uint32_t message, uint32_t, uint32_t lparam) {
         QCoreApplication::postEvent(static_cast<QObject *>(receiver), new Receiver::Message(lparam));
 }
 
-// The program around live playing has nothing to do in this measurement.
-struct QuietPeers final : piano::PerformanceHost {
-    void setDisplayView(int) override {}
-    void openFunctionDialog(int, bool) override {}
-    void showMessage(const std::string &) override {}
-    bool fileExists(const std::string &) override { return false; }
-    void startVolumeControl() override {}
-    bool functionDialogExists() override { return false; }
-    void refillChannelPage() override {}
-    void refreshChannelsSoon(int) override {}
-    bool moveChannelKnob(int, int) override { return false; }
-};
-
-// Nothing is drawn: what is measured ends at the engine.
-struct UnseenViews : piano::PerformanceListener {
-    void keyShown(int, bool) override {}
-    void allKeysUnlit() override {}
-    void controllersChanged() override {}
-    void slidersChanged() override {}
-    void panelChanged() override {}
-    void beatLampsChanged() override {}
-};
-
 // An engine with a timing device, live playing on the default key map, and the input posting to them.
 struct Rig {
-    QuietPeers peers;
-    UnseenViews views;
+    // The program around live playing has nothing to do in this measurement, and nothing is drawn.
+    piano::test::ScriptedHost peers;
+    piano::test::UnseenViews views;
     std::unique_ptr<nw::EngineState> storage = std::make_unique<nw::EngineState>();
     nw::Engine engine{*storage, nw::Engine::ClockMode::Manual};
     EngineBinding binding;
