@@ -341,7 +341,10 @@ class Synth {
         // Notes played before the SoundFont is in are silent.
         fontLoader_ = std::thread([this, font, previous = fontId_] {
             const int id = fluid_synth_sfload(synth_, font.c_str(), 1);
-            if (id != FLUID_FAILED && previous != FLUID_FAILED) fluid_synth_sfunload(synth_, previous, 1);
+            if (id != FLUID_FAILED && previous != FLUID_FAILED) {
+                std::lock_guard<std::mutex> gate(presets_->gate());
+                fluid_synth_sfunload(synth_, previous, 1);
+            }
             if (id != FLUID_FAILED) presets_->fontLoaded(id);
             path_->wake();  // the load resets every channel's program
             std::lock_guard<std::mutex> guard(mutex_);

@@ -109,7 +109,7 @@ void PresetKeeper::run() {
         for (const auto &[key, preset] : pinnedKeys_)
             if (!wanted.contains(key)) unwanted.push_back(key);
         for (int key : unwanted)
-            unpin(key);
+            unpin(key, font);
         if (font >= 0) {
             for (int key = 0; key < kPresetKeys; ++key)
                 if (wanted.contains(key) && !pinnedKeys_.count(key)) pin(key, font);
@@ -138,17 +138,17 @@ std::pair<int, int> PresetKeeper::resolve(int key, int font) const {
 }
 
 void PresetKeeper::pin(int key, int font) {
+    std::unique_lock<std::mutex> gate(gate_);  // the SoundFont is not replaced meanwhile
     const std::pair<int, int> preset = resolve(key, font);
-    if (preset.first >= 0) {
-        std::lock_guard<std::mutex> gate(gate_);
-        if (presetPins_[preset]++ == 0) fluid_synth_pin_preset(synth_, font, preset.first, preset.second);
-    }
+    if (preset.first >= 0 && presetPins_[preset]++ == 0)
+        fluid_synth_pin_preset(synth_, font, preset.first, preset.second);
+    gate.unlock();
     // A preset the SoundFont does not have selects nothing, so there is nothing to load for it either.
     pinnedKeys_[key] = preset;
     inMemory_[size_t(key)].store(true, std::memory_order_release);
 }
 
-void PresetKeeper::unpin(int key) {
+void PresetKeeper::unpin(int key, int font) {
     inMemory_[size_t(key)].store(false, std::memory_order_release);
     const std::pair<int, int> preset = pinnedKeys_[key];
     pinnedKeys_.erase(key);
@@ -156,7 +156,7 @@ void PresetKeeper::unpin(int key) {
     std::lock_guard<std::mutex> gate(gate_);
     if (--presetPins_[preset] == 0) {
         presetPins_.erase(preset);
-        fluid_synth_unpin_preset(synth_, font_.load(std::memory_order_acquire), preset.first, preset.second);
+        fluid_synth_unpin_preset(synth_, font, preset.first, preset.second);
     }
 }
 

@@ -40,7 +40,7 @@ class PresetKeeper {
     // The SoundFont `id` is loaded (it replaced any other): everything wanted is pinned in it.
     void fontLoaded(int id);
 
-    // Held while a preset's samples load or unload.
+    // Held while a preset's samples load or unload; whoever replaces the SoundFont holds it too.
     std::mutex &gate() { return gate_; }
 
     // True when a program change to `key` finds its samples in memory (or there is no SoundFont yet,
@@ -61,7 +61,7 @@ class PresetKeeper {
     void run();
     ProgramSet wantedLocked();
     void pin(int key, int font);
-    void unpin(int key);
+    void unpin(int key, int font);
     std::pair<int, int> resolve(int key, int font) const;
 
     fluid_synth_t *synth_;
