@@ -4,11 +4,17 @@
 //   - the sound is heard: a note's level on the capture side
 //   - latency: from a note-on, struck after a second of silence, to its first sound captured (the
 //     capture's own 64-frame period included), five times
+//   - an underrun (the process stopped for a second): the note is heard again
 //   - the card goes away (its driver unbound, as a USB card unplugged) and comes back (bound again):
-//     the engine tells the host the output was lost and is back, and the note is heard again
+//     the engine tells the host the output was lost and is back, and the note is heard again (in the
+//     virtual machine the rebound loopback card passes no sound at all, for any program, so there the
+//     last step can only show that the output is back)
 // Prints the figures; exits non-zero when a step fails.
-#include <alsa/asoundlib.h>
 #include <dlfcn.h>
+#include <execinfo.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,23 +37,38 @@ using Clock = std::chrono::steady_clock;
 constexpr const char *kDriverFolder = "/sys/bus/platform/drivers/snd_aloop/";
 constexpr const char *kCard = "snd_aloop.0";
 
-// Records the loopback's capture side and notes when sound first arrives after each arm().
+// Records the loopback's capture side (arecord, in 64-frame periods) and notes when sound first arrives
+// after each arm().
 class Capture {
   public:
     bool start() {
-        if (snd_pcm_open(&pcm_, "plughw:Loopback,1,0", SND_PCM_STREAM_CAPTURE, 0) < 0) return false;
-        if (snd_pcm_set_params(pcm_, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 2, 48000, 1,
-                               4000) < 0)
-            return false;
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(fds[1], 1);
+            close(fds[0]);
+            execlp("arecord", "arecord", "-q", "-D", "plughw:Loopback,1,0", "-f", "S16_LE", "-r", "48000",
+                   "-c", "2", "--period-size=64", "--buffer-size=1024", "-t", "raw", nullptr);
+            _exit(127);
+        }
+        close(fds[1]);
+        pipe_ = fdopen(fds[0], "r");
+        if (!pipe_) return false;
         running_ = true;
         thread_ = std::thread([this] { run(); });
         return true;
     }
     void stop() {
         running_ = false;
-        if (thread_.joinable()) thread_.join();
-        if (pcm_) snd_pcm_close(pcm_);
-        pcm_ = nullptr;
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            if (thread_.joinable()) thread_.join();
+            fclose(pipe_);
+        }
+        pid_ = -1;
+        pipe_ = nullptr;
     }
     ~Capture() { stop(); }
 
@@ -66,15 +87,12 @@ class Capture {
   private:
     void run() {
         int16_t frames[2 * 64];
-        while (running_) {
-            const snd_pcm_sframes_t got = snd_pcm_readi(pcm_, frames, 64);
+        for (;;) {
+            const size_t got = fread(frames, 2 * sizeof(int16_t), 64, pipe_);
             const Clock::time_point now = Clock::now();
-            if (got < 0) {
-                if (snd_pcm_recover(pcm_, int(got), 1) < 0) std::this_thread::sleep_for(20ms);
-                continue;
-            }
+            if (got == 0) return;
             int loudest = 0;
-            for (snd_pcm_sframes_t i = 0; i < 2 * got; ++i)
+            for (size_t i = 0; i < 2 * got; ++i)
                 loudest = std::max(loudest, std::abs(int(frames[i])));
             std::lock_guard<std::mutex> guard(mutex_);
             if (!armed_) continue;
@@ -83,7 +101,8 @@ class Capture {
         }
     }
 
-    snd_pcm_t *pcm_ = nullptr;
+    pid_t pid_ = -1;
+    FILE *pipe_ = nullptr;
     std::thread thread_;
     std::atomic<bool> running_{false};
     std::mutex mutex_;
@@ -131,13 +150,29 @@ std::pair<double, double> strike(Capture &capture) {
     return {latency, peak > 0 ? 20.0 * std::log10(peak / 32768.0) : -200.0};
 }
 
+// A crash tells where it happened (library and offset), for addr2line on the building machine.
+void tellCrash(int) {
+    void *frames[32];
+    const int n = backtrace(frames, 32);
+    for (int i = 0; i < n; ++i) {
+        Dl_info info{};
+        if (dladdr(frames[i], &info) && info.dli_fname)
+            std::fprintf(stderr, "crash: %s+%#lx\n", info.dli_fname,
+                         static_cast<unsigned long>(static_cast<char *>(frames[i]) -
+                                                    static_cast<char *>(info.dli_fbase)));
+    }
+    _exit(139);
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
+    signal(SIGSEGV, tellCrash);
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s LIBNOTEWIRE\n", argv[0]);
         return 2;
     }
+    setvbuf(stdout, nullptr, _IOLBF, 0);
     setenv("NOTEWIRE_AUDIO_DRIVER", "alsa", 1);
     setenv("NOTEWIRE_MIDI_API", "none", 1);
     void *library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
@@ -154,7 +189,7 @@ int main(int argc, char **argv) {
         return 1;
     }
     control(MDRV_OPEN, 0, &host, "");
-    std::this_thread::sleep_for(2s);  // the SoundFont loads
+    std::this_thread::sleep_for(10s);  // the SoundFont loads (slowly, in an emulated machine)
 
     int failures = 0;
     std::vector<double> latencies;
@@ -171,6 +206,23 @@ int main(int argc, char **argv) {
         std::printf("%.1f ", l);
     std::printf("ms (%zu of 5 heard)\n", latencies.size());
     if (latencies.size() < 5) ++failures;
+
+    // An underrun: the whole process stops for a second (as under a heavy load), its stream runs dry.
+    std::printf("the process stops for a second (the card runs dry)\n");
+    if (const pid_t stopper = fork(); stopper == 0) {
+        kill(getppid(), SIGSTOP);
+        sleep(1);
+        kill(getppid(), SIGCONT);
+        _exit(0);
+    } else {
+        waitpid(stopper, nullptr, 0);
+    }
+    std::this_thread::sleep_for(1s);
+    {
+        const auto [latency, peak] = strike(capture);
+        std::printf("after the underrun: peak %.1f dBFS, note-on to sound %.1f ms\n", peak, latency);
+        if (latency < 0) ++failures;
+    }
 
     std::printf("the card goes away\n");
     capture.stop();
@@ -197,8 +249,7 @@ int main(int argc, char **argv) {
         std::printf("  back told after %.0f ms\n",
                     std::chrono::duration<double, std::milli>(Clock::now() - back).count());
     }
-    for (int n = 0; n < 20 && !capture.start(); ++n)
-        std::this_thread::sleep_for(100ms);
+    capture.start();
     std::this_thread::sleep_for(1s);
     const auto [latency, peak] = strike(capture);
     std::printf("after the card came back: peak %.1f dBFS, note-on to sound %.1f ms\n", peak, latency);
