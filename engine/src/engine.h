@@ -139,6 +139,12 @@ uint8_t allocateAccompChannel(EngineState &s);
 // The tempo of the last tempo record before a position of the song, or the default of a song without one.
 uint32_t tempoInForceAt(const EngineState &s, uint32_t position);
 
+// The programs a song selects (each record on its own channel), and those a pattern selects (on the
+// accompaniment's `channel`). Song records only carry bank selects to the device as another controller,
+// so every melodic program is one of bank 0.
+output::ProgramSet songPrograms(const EngineEvent *records, uint32_t count);
+output::ProgramSet patternPrograms(const EngineEvent *records, uint32_t count, uint8_t channel);
+
 // True when a packed message is a short message a device accepts: a status byte followed by the data
 // bytes its kind carries, each below 0x80.
 bool isValidShortMessage(uint32_t packed);

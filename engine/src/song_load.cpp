@@ -48,6 +48,8 @@ int32_t Engine::loadSong(Lock &lock, int32_t device, const char *path) {
     read.error = readFailureMessage(status);
     if (status == ReadFileStatus::Ok) read = readSong(image.bytes.get(), image.size, s_.song, roles);
     image.bytes.reset();
+    const output::ProgramSet programs =
+        read.error ? output::ProgramSet{} : songPrograms(s_.song, read.records);
     lock.lock();
 
     if (status == ReadFileStatus::CannotOpen) {
@@ -73,6 +75,7 @@ int32_t Engine::loadSong(Lock &lock, int32_t device, const char *path) {
         s_.tempo = 500000;
         deviceFailed = !reopenDevice();
         if (!deviceFailed) {
+            out_->expect(output::Expected::Song, programs);
             songStoreBusy_ = false;
             return 0;
         }
@@ -89,6 +92,7 @@ int32_t Engine::loadSong(Lock &lock, int32_t device, const char *path) {
     }
     songStoreBusy_ = false;
     s_.songState = SONG_STOPPED;
+    if (out_) out_->expect(output::Expected::Song, {});  // the song is gone, and so is what it needed
     if (deviceFailed)
         ask(lock, kDeviceFailure, kDeviceCaption, NW_MB_ICONWARNING);
     else

@@ -1,5 +1,6 @@
 // The built-in synthesizer's layers: two programs struck on one key of one channel sound together.
-// The synthesizer here renders nothing, so no voice ends by itself and the counts stay put.
+// The synthesizer here renders nothing, so no voice ends by itself and the counts stay put. It is set up
+// as the device sets it up: only the samples of the presets in use in memory, and layer channels.
 #include <fluidsynth.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ class LayeredVoices : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         settings_ = new_fluid_settings();
+        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(settings_, "synth.midi-channels", nw::output::SynthPlayer::kSynthChannels);
         synth_ = new_fluid_synth(settings_);
         ASSERT_NE(fluid_synth_sfload(synth_, nw::output::soundFontPath().c_str(), 1), FLUID_FAILED)
             << "the General MIDI SoundFont is a dependency of the build";
@@ -31,13 +34,13 @@ class LayeredVoices : public ::testing::Test {
     }
     void SetUp() override { fluid_synth_system_reset(synth_); }
 
-    // Voices sounding on a channel and not yet released.
+    // Voices sounding for a channel (on it or its layer channels) and not yet released.
     static int held(int channel) {
         fluid_voice_t *voices[512] = {};
         fluid_synth_get_voicelist(synth_, voices, 512, -1);
         int n = 0;
         for (fluid_voice_t *v : voices)
-            if (v && fluid_voice_get_channel(v) == channel && fluid_voice_is_on(v)) ++n;
+            if (v && fluid_voice_get_channel(v) % 16 == channel && fluid_voice_is_on(v)) ++n;
         return n;
     }
 
@@ -75,6 +78,20 @@ TEST_F(LayeredVoices, BothLayersSoundEachVoiceOnceAndOneReleaseEndsThem) {
     EXPECT_EQ(held(2), piano + strings);
     player.send(msg(0x92, kKey, 0));  // a note-on of velocity 0 releases as well
     EXPECT_EQ(held(2), 0);
+}
+
+// The layers sound as their channel does: its volume, bend and pedal reach every layer's voices.
+TEST_F(LayeredVoices, LayersFollowTheirChannel) {
+    nw::output::SynthPlayer player(synth_);
+    player.send(msg(0xB3, 7, 30));
+    player.send(msg(0xE3, 0, 0x50));
+    for (int layer = 0; layer < nw::output::SynthPlayer::kLayers; ++layer) {
+        int value = -1;
+        fluid_synth_get_cc(synth_, 3 + 16 * layer, 7, &value);
+        EXPECT_EQ(value, 30) << "layer " << layer;
+        fluid_synth_get_pitch_bend(synth_, 3 + 16 * layer, &value);
+        EXPECT_EQ(value, 0x50 << 7) << "layer " << layer;
+    }
 }
 
 TEST_F(LayeredVoices, TheSameProgramStruckAgainRestartsTheNote) {

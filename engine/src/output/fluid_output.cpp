@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -24,7 +25,9 @@
 #include <thread>
 
 #include "output.h"
+#include "preset_keeper.h"
 #include "pulse_stream.h"
+#include "queued_port.h"
 #include "synth_audio.h"
 #include "synth_player.h"
 
@@ -106,6 +109,7 @@ class Synth {
         }
         if (keeper_.joinable()) keeper_.join();
         output_ = {};
+        presets_.reset();
         if (synth_) delete_fluid_synth(synth_);
         if (settings_) delete_fluid_settings(settings_);
     }
@@ -145,6 +149,7 @@ class Synth {
 
     fluid_synth_t *synth() const { return synth_; }
     SynthAudio &audioPath() { return *path_; }
+    PresetKeeper &presets() { return *presets_; }
 
     // NW_OUTPUT_LOST or NW_OUTPUT_BACK when the sound output was lost or came back since the last call.
     uint32_t takeChange() { return change_.exchange(0); }
@@ -170,9 +175,14 @@ class Synth {
         fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
         fluid_settings_setint(settings_, "audio.periods", kPeriods);
         fluid_settings_setint(settings_, "audio.pulseaudio.adjust-latency", 0);
+        // Only the samples of the presets in use are held in memory (preset_keeper.h).
+        fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
+        fluid_settings_setint(settings_, "synth.midi-channels", SynthPlayer::kSynthChannels);
         synth_ = new_fluid_synth(settings_);
-        if (synth_) path_ = std::make_unique<SynthAudio>(synth_, float(kSampleRate));
-        return synth_ != nullptr;
+        if (!synth_) return false;
+        path_ = std::make_unique<SynthAudio>(synth_, float(kSampleRate));
+        presets_ = std::make_unique<PresetKeeper>(synth_);
+        return true;
     }
 
     // A failure not told yet, unless it is the one told last (the same failure is told once).
@@ -331,7 +341,11 @@ class Synth {
         // Notes played before the SoundFont is in are silent.
         fontLoader_ = std::thread([this, font, previous = fontId_] {
             const int id = fluid_synth_sfload(synth_, font.c_str(), 1);
-            if (id != FLUID_FAILED && previous != FLUID_FAILED) fluid_synth_sfunload(synth_, previous, 1);
+            if (id != FLUID_FAILED && previous != FLUID_FAILED) {
+                std::lock_guard<std::mutex> gate(presets_->gate());
+                fluid_synth_sfunload(synth_, previous, 1);
+            }
+            if (id != FLUID_FAILED) presets_->fontLoaded(id);
             path_->wake();  // the load resets every channel's program
             std::lock_guard<std::mutex> guard(mutex_);
             font_ = id != FLUID_FAILED ? Stage::Done : Stage::Failed;
@@ -368,7 +382,8 @@ class Synth {
     fluid_synth_t *synth_ = nullptr;
     Output output_;
     std::unique_ptr<SynthAudio> path_;  // what the driver calls each period
-    std::string audioDriverName_;       // as NOTEWIRE_AUDIO_DRIVER chose it, or "" for the first that works
+    std::unique_ptr<PresetKeeper> presets_;
+    std::string audioDriverName_;  // as NOTEWIRE_AUDIO_DRIVER chose it, or "" for the first that works
     std::thread keeper_;
     std::condition_variable keeperWake_;
     bool stopping_ = false;
@@ -383,20 +398,20 @@ std::shared_ptr<Synth> theSynth() {
     return synth;
 }
 
-class SynthDevice final : public Device {
+// Messages wait (in order) while a preset's samples load, and a program change waits until the samples
+// of the preset it selects are in memory: the engine's threads never wait for a load.
+class SynthDevice final : public QueuedPort {
   public:
     explicit SynthDevice(std::shared_ptr<Synth> synth)
-        : owner_(std::move(synth)), synth_(owner_->synth()), audio_(owner_->audioPath()), player_(synth_) {}
+        : owner_(std::move(synth)),
+          synth_(owner_->synth()),
+          audio_(owner_->audioPath()),
+          presets_(owner_->presets()),
+          player_(synth_) {}
     ~SynthDevice() override {
         fluid_synth_all_sounds_off(synth_, -1);
         fluid_synth_system_reset(synth_);
         audio_.wake();
-    }
-
-    int32_t send(uint32_t packed) override {
-        player_.send(packed);
-        audio_.wake();
-        return 0;
     }
 
     void setVolume(uint32_t volume) override {
@@ -406,11 +421,31 @@ class SynthDevice final : public Device {
 
     uint32_t takeOutputChange() override { return owner_->takeChange(); }
 
+    void expect(Expected which, const ProgramSet &programs) override { presets_.expect(which, programs); }
+
   private:
+    int writeNow(uint32_t packed) override {
+        std::unique_lock<std::mutex> gate(presets_.gate(), std::try_to_lock);
+        if (!gate) return -EAGAIN;
+        const int status = int(packed & 0xF0), channel = int(packed & 0x0F), data1 = int(packed >> 8 & 0x7F);
+        if (status == 0xB0 && data1 == 0 && channel != kDrumChannel)
+            bank_[channel] = uint8_t(packed >> 16 & 0x7F);
+        if (status == 0xC0) {
+            const int key = presetKey(channel == kDrumChannel ? kDrumBank : bank_[channel], data1);
+            presets_.selected(key);
+            if (!presets_.ready(key)) return -EAGAIN;
+        }
+        player_.send(packed);
+        audio_.wake();
+        return 0;
+    }
+
     std::shared_ptr<Synth> owner_;
     fluid_synth_t *synth_;
     SynthAudio &audio_;
+    PresetKeeper &presets_;
     SynthPlayer player_;
+    uint8_t bank_[16] = {};  // each channel's bank select (the synthesizer takes its first byte alone)
 };
 
 }  // namespace
@@ -445,6 +480,14 @@ void settleSynth() {
 
 bool synthSoundFontLoaded() {
     return theSynth()->soundFontLoaded();
+}
+
+void settleSynthPresets() {
+    if (theSynth()->prepared()) theSynth()->presets().settle();
+}
+
+ProgramSet synthPresetsInMemory() {
+    return theSynth()->prepared() ? theSynth()->presets().pinned() : ProgramSet{};
 }
 
 std::unique_ptr<Device> openSynth() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "notewire/notewire.h"
+#include "program_set.h"
 
 namespace nw::output {
 
@@ -28,6 +29,9 @@ class Device {
     // NW_OUTPUT_LOST or NW_OUTPUT_BACK when the device's sound output was lost or came back since the
     // last call, else 0. Never waits.
     virtual uint32_t takeOutputChange() { return 0; }
+    // The programs a loaded song or pattern will select, each set replacing the last of its kind: a
+    // device that loads its presets has them ready before they are played. Never waits.
+    virtual void expect(Expected, const ProgramSet &) {}
 };
 
 // midiOutShortMsg's "not ready": the message could neither go out nor wait its turn, and is dropped.
@@ -68,6 +72,10 @@ void prepareSynth();
 std::string takeSynthFailure();
 void settleSynth();
 bool synthSoundFontLoaded();
+// For tests and measurements: waits until the built-in synthesizer holds in memory the presets it
+// wants and no others; and the presets it holds now.
+void settleSynthPresets();
+ProgramSet synthPresetsInMemory();
 std::unique_ptr<Device> openSynth();
 std::unique_ptr<Device> openCapture(const char *path, int32_t device);
 
