@@ -58,6 +58,26 @@ void ReleaseSlot(Performance &p, int slot, SoundingPress &press) {
     SendSlotNote(p, pitch, kReleaseProgram, 0, harmony);
 }
 
+void TellKeyboardPrograms(Performance &p) {
+    std::array<bool, 128> inUse{};
+    auto use = [&inUse](int program) {
+        if (isDataByte(program)) inUse[size_t(program)] = true;
+    };
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        use(p.state.slotVoice(slot));
+    for (int effect = kFirstLayeredEffect; effect <= kLastLayeredEffect; ++effect) {
+        use(p.state.chordVoice1(effect));
+        use(p.state.chordVoice2(effect));
+    }
+    for (int channel = 0; channel < kMidiChannelCount; ++channel)
+        use(p.state.channelVoice(channel));
+    use(kReleaseProgram);
+    if (p.programsToldOnce && inUse == p.programsTold) return;
+    p.engine.expectKeyboardPrograms(inUse);
+    p.programsTold = inUse;
+    p.programsToldOnce = true;
+}
+
 void SendChangedControllers(Performance &p) {
     for (int i = 1; i <= 4; ++i) {
         const int value = p.buttons.value[i];

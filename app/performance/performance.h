@@ -145,6 +145,9 @@ struct Performance {
     ControlPanel panel;
     Sliders sliders;
     DialogButtonState dialogButtons;
+    // The programs last told to the engine as the keyboard's (none told yet: all false).
+    std::array<bool, 128> programsTold{};
+    bool programsToldOnce = false;
 };
 
 }  // namespace piano

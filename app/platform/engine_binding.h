@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include <QString>
 #include <cstdint>
 
@@ -73,6 +75,8 @@ struct EngineBinding {
     void muteChannel(int channel) const;
     void unmuteChannel(int channel) const;
     void sendController(int channel, int controller, int value) const;
+    // The programs the keyboard may select, so the synthesizer has them in memory before a key plays.
+    void expectKeyboardPrograms(const std::array<bool, 128> &inUse) const;
     // Recording buffer.
     void startRecording() const;
     void playBuffer() const;

@@ -162,6 +162,14 @@ void EngineBinding::sendController(int channel, int controller, int value) const
     call(MDRV_SEND_CONTROLLER, value * 65536 + controller * 256 + channel);
 }
 
+void EngineBinding::expectKeyboardPrograms(const std::array<bool, 128> &inUse) const {
+    char mask[129];
+    for (size_t program = 0; program < inUse.size(); ++program)
+        mask[program] = inUse[program] ? '1' : '0';
+    mask[128] = '\0';
+    call(MDRV_EXPECT_KEYBOARD_PROGRAMS, 0, mask);
+}
+
 void EngineBinding::startRecording() const {
     call(MDRV_START_RECORDING);
 }

@@ -36,8 +36,8 @@ class LivePlaying {
     // On-screen keyboard geometry for the enlarged or the normal layout.
     virtual void scaleKeyboardTables(bool enlarged) = 0;
 
-    // The 50 ms timer step: the sliders' values go out, and the keys are let go when the window stops
-    // being the active one.
+    // The 50 ms timer step: the sliders' values go out, the engine learns of a change in the programs
+    // the keyboard may select, and the keys are let go when the window stops being the active one.
     virtual void timerTick(bool windowActive) = 0;
     // A message the engine posted (note echo, accompaniment beat, MIDI input, song programs and
     // controllers).

@@ -82,6 +82,7 @@ void PerformanceWiring::scaleKeyboardTables(bool enlarged) {
 
 void PerformanceWiring::timerTick(bool windowActive) {
     sendSliderValues();
+    TellKeyboardPrograms(perf_);
     if (windowActive) {
         keysLetGo_ = false;
     } else if (!keysLetGo_) {

@@ -250,6 +250,9 @@ int32_t Engine::dispatch(Lock &lock, int32_t code, int32_t arg, const char *data
         case MDRV_SEND_CONTROLLER:
             sendController(arg);
             return 1;
+        case MDRV_EXPECT_KEYBOARD_PROGRAMS:
+            expectKeyboardPrograms(data);
+            return 1;
         default:
             return 1;  // unknown codes do nothing
     }

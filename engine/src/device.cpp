@@ -39,6 +39,7 @@ Engine::~Engine() {
 
 bool Engine::openDevice() {
     out_ = output::open(s_.deviceId);
+    if (out_) out_->expect(output::Expected::Keyboard, keyboardPrograms_);
     // A device opened afresh has been sent nothing: song pitches and the accompaniment's settings go
     // out again before their next notes.
     std::fill(std::begin(s_.bendCache), std::end(s_.bendCache), 0u);
@@ -50,6 +51,13 @@ void Engine::forgetAccompSettingsSent() {
     s_.accompBendCache = 0;
     s_.accompControllerValueCache = 0;
     s_.accompControllerNumberCache = 0;
+}
+
+void Engine::expectKeyboardPrograms(const char *mask) {
+    keyboardPrograms_.clear();
+    for (int program = 0; program < 128 && mask[program] != '\0'; ++program)
+        if (mask[program] == '1') keyboardPrograms_.add(output::presetKey(0, program));
+    if (out_) out_->expect(output::Expected::Keyboard, keyboardPrograms_);
 }
 
 void Engine::closeDevice() {

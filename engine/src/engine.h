@@ -97,6 +97,7 @@ class Engine {
     void muteChannel(uint8_t channel);
     void unmuteChannel(uint8_t channel);
     void sendController(int32_t arg);
+    void expectKeyboardPrograms(const char *mask);
     void stopAccomp();
     int32_t loadSong(Lock &lock, int32_t device, const char *path);
     void startRecording(Lock &lock);
@@ -129,6 +130,8 @@ class Engine {
     input::MidiInput input_;
     // A song load is writing the song store with the lock released: nothing else reads or plays it.
     bool songStoreBusy_ = false;
+    // What the keyboard may select, told again to every device opened.
+    output::ProgramSet keyboardPrograms_;
 };
 
 // Channel roles and allocations (channels.cpp); plain functions on the state.

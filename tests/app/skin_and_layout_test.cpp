@@ -297,6 +297,7 @@ std::vector<PlacedControl> everyControlsBounds(QWidget &window) {
 
 // What the sliders send on the next tick.
 std::vector<EngineCommand> sliderValuesSent(RunningWindow &run) {
+    run.program().live.timerTick(true);  // what a tick tells the engine only when it changed is told now
     run.engine.calls.clear();
     run.program().live.timerTick(true);
     return run.engine.commands();

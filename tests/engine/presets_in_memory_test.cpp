@@ -1,5 +1,6 @@
 // The built-in synthesizer holds in memory the samples of the presets about to be played, not the whole
-// SoundFont: those of the loaded song's and pattern's programs and of the voices played lately. A
+// SoundFont: those of the loaded song's and pattern's programs, of the keyboard's voices and of the
+// voices played lately. A
 // program change to a preset that is not in memory never makes the engine wait for its samples: the
 // device holds its messages back, in order, until they are in, and plays them then.
 #include <gtest/gtest.h>
@@ -111,6 +112,28 @@ TEST_F(PresetsInMemory, RecentVoicesStayUntilNewerOnesTakeTheirPlace) {
     }
     EXPECT_FALSE(inMemory(0, kViolin));
     EXPECT_TRUE(inMemory(0, kFlute));
+}
+
+// The programs the keyboard may select are in memory before a key plays them; a new list lets go of what
+// only the old one named, and a device opened afresh is told the list again.
+TEST_F(PresetsInMemory, TheKeyboardsProgramsAreInBeforeItsFirstKey) {
+    constexpr int kOrgan = 19, kHarp = 46;
+    std::string inUse(128, '0');
+    inUse[kOrgan] = inUse[kHarp] = '1';
+    e_.command(MDRV_EXPECT_KEYBOARD_PROGRAMS, 0, inUse);
+    output::settleSynthPresets();
+    EXPECT_TRUE(inMemory(0, kOrgan));
+    EXPECT_TRUE(inMemory(0, kHarp));
+
+    inUse[kOrgan] = '0';
+    e_.command(MDRV_EXPECT_KEYBOARD_PROGRAMS, 0, inUse);
+    output::settleSynthPresets();
+    EXPECT_FALSE(inMemory(0, kOrgan));
+    EXPECT_TRUE(inMemory(0, kHarp));
+
+    ASSERT_EQ(e_.command(MDRV_LOAD_SONG, 0, song("k.mid", kGuitar, kGuitar, 0)), 0);  // reopens the device
+    output::settleSynthPresets();
+    EXPECT_TRUE(inMemory(0, kHarp));
 }
 
 }  // namespace

@@ -167,5 +167,29 @@ TEST(TriggerSlot, PitchesAboveTheMidiRangeAreNotSent) {
     EXPECT_EQ(calls().size(), 1u + 118u);
 }
 
+// The engine learns which programs the keyboard may select once, and again only when they change.
+TEST(TellKeyboardPrograms, TellsTheVoicesInUseWhenTheyChange) {
+    RecordingPerformance p;
+    p.state.slotVoices.fill(0);
+    p.state.layerVoices1.fill(0);
+    p.state.layerVoices2.fill(0);
+    p.state.channelVoices.fill(0);
+    p.state.slotVoice(7) = 40;
+    p.state.chordVoice2(kFirstLayeredEffect) = 73;
+    auto told = [](std::initializer_list<int> programs) {
+        std::string inUse(128, '0');
+        for (int program : programs)
+            inUse[size_t(program)] = '1';
+        return command(MDRV_EXPECT_KEYBOARD_PROGRAMS, 0, inUse);
+    };
+    TellKeyboardPrograms(p);
+    TellKeyboardPrograms(p);
+    EXPECT_THAT(calls(), ElementsAre(told({0, kReleaseProgram, 40, 73})));
+    calls().clear();
+    p.state.slotVoice(7) = 200;  // a damaged map names no program
+    TellKeyboardPrograms(p);
+    EXPECT_THAT(calls(), ElementsAre(told({0, kReleaseProgram, 73})));
+}
+
 }  // namespace
 }  // namespace piano::test

@@ -85,6 +85,10 @@ extern "C" {
 #define MDRV_GET_SPEED 62
 #define MDRV_GET_ACCOMP_VELOCITY 63
 #define MDRV_SEND_CONTROLLER 64
+/* The programs the keyboard may select (its slots' voices, layer voices and release program), so the
+   built-in synthesizer holds their samples before the first key plays them: data is 128 characters, '1'
+   where program n is in use. A shorter string leaves the programs it does not reach out. */
+#define MDRV_EXPECT_KEYBOARD_PROGRAMS 65
 
 /* MIDI status bytes of channel 0 (OR in the channel); NW_MIDI_KIND keeps the kind of a status byte. */
 enum NwMidiStatus {

@@ -51,7 +51,17 @@ void PresetKeeper::selected(int key) {
 
 void PresetKeeper::expect(Expected which, const ProgramSet &programs) {
     std::lock_guard<std::mutex> guard(mutex_);
-    (which == Expected::Song ? song_ : pattern_) = programs;
+    switch (which) {
+        case Expected::Song:
+            song_ = programs;
+            break;
+        case Expected::Pattern:
+            pattern_ = programs;
+            break;
+        case Expected::Keyboard:
+            keyboard_ = programs;
+            break;
+    }
     dirty_ = true;
     work_.notify_one();
 }
@@ -83,6 +93,7 @@ ProgramSet PresetKeeper::wantedLocked() {
     ProgramSet wanted = recent_;
     wanted.merge(song_);
     wanted.merge(pattern_);
+    wanted.merge(keyboard_);
     for (int key : kResetKeys)
         wanted.add(key);
     return wanted;

@@ -75,6 +75,7 @@ class PresetKeeper {
     std::atomic<int> font_{-1};
     ProgramSet song_;
     ProgramSet pattern_;
+    ProgramSet keyboard_;
     ProgramSet recent_;
     // Keys pinned by the keeper's thread, with the preset each resolved to.
     std::map<int, std::pair<int, int>> pinnedKeys_;

@@ -41,6 +41,6 @@ class ProgramSet {
 };
 
 // What the engine expects to select soon, each replacing the last of its kind.
-enum class Expected : uint8_t { Song, Pattern };
+enum class Expected : uint8_t { Song, Pattern, Keyboard };
 
 }  // namespace nw::output
