@@ -65,9 +65,11 @@ void TellKeyboardPrograms(Performance &p) {
     };
     for (int slot = 1; slot <= kSlotCount; ++slot)
         use(p.state.slotVoice(slot));
-    for (int effect = kFirstLayeredEffect; effect <= kLastLayeredEffect; ++effect) {
-        use(p.state.chordVoice1(effect));
-        use(p.state.chordVoice2(effect));
+    // Only the chosen effect's layers: each kept preset costs memory, and choosing another effect on the
+    // panel tells its layers a tick later, long before a key follows.
+    if (p.harmonyEffect >= kFirstLayeredEffect && p.harmonyEffect <= kLastLayeredEffect) {
+        use(p.state.chordVoice1(p.harmonyEffect));
+        use(p.state.chordVoice2(p.harmonyEffect));
     }
     for (int channel = 0; channel < kMidiChannelCount; ++channel)
         use(p.state.channelVoice(channel));

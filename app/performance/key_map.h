@@ -51,9 +51,9 @@ void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int vel
 // the note itself.
 void SendSlotNote(Performance &p, int pitch, int program, int velocity, const Harmony &harmony);
 
-// Tells the engine which programs the keyboard may select (slot voices, layer voices, channel voices and
-// the release program) when they changed since it was last told, so their samples are in memory before
-// a key plays them.
+// Tells the engine which programs the keyboard may select (slot voices, the chosen effect's layer voices,
+// channel voices and the release program) when they changed since it was last told, so their samples
+// are in memory before a key plays them.
 void TellKeyboardPrograms(Performance &p);
 
 // Sends each controller button's value that the synthesizer has not had yet.

@@ -176,6 +176,8 @@ TEST(TellKeyboardPrograms, TellsTheVoicesInUseWhenTheyChange) {
     p.state.channelVoices.fill(0);
     p.state.slotVoice(7) = 40;
     p.state.chordVoice2(kFirstLayeredEffect) = 73;
+    p.state.chordVoice2(kLastLayeredEffect) = 74;  // an effect not chosen
+    p.harmonyEffect = kFirstLayeredEffect;
     auto told = [](std::initializer_list<int> programs) {
         std::string inUse(128, '0');
         for (int program : programs)
@@ -189,6 +191,10 @@ TEST(TellKeyboardPrograms, TellsTheVoicesInUseWhenTheyChange) {
     p.state.slotVoice(7) = 200;  // a damaged map names no program
     TellKeyboardPrograms(p);
     EXPECT_THAT(calls(), ElementsAre(told({0, kReleaseProgram, 73})));
+    calls().clear();
+    p.harmonyEffect = kLastLayeredEffect;
+    TellKeyboardPrograms(p);
+    EXPECT_THAT(calls(), ElementsAre(told({0, kReleaseProgram, 74})));
 }
 
 }  // namespace
