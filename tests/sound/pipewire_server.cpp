@@ -89,6 +89,11 @@ void PipeWireServer::kill() {
         stop(pid, SIGKILL);
     pids_.clear();
     running_ = false;
+    // A killed core leaves its sockets behind: the next start must wait for its own, not find these.
+    std::error_code ignored;
+    for (const char *name :
+         {"pipewire-0", "pipewire-0.lock", "pipewire-0-manager", "pipewire-0-manager.lock"})
+        std::filesystem::remove(runtimeDir_ / name, ignored);
 }
 
 bool PipeWireServer::killStreams() {
