@@ -25,6 +25,8 @@ Level measure(const std::vector<int16_t> &samples) {
 }
 
 MonitorRecording::MonitorRecording(const std::string &file) : file_(file) {
+    // Emptied before the recorder starts: what an earlier take left there is not this one's start.
+    close(open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
     pid_ = fork();
     if (pid_ == 0) {
         const int out = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
