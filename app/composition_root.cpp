@@ -44,7 +44,6 @@ class LateParts final : public LivePlaying, public ProgramDialogs, public piano:
     // The two dialogs, for the program and live playing.
     void openSettings(int page) override { SettingsDialog::openModal(program(), page, &root_.window()); }
     void openFunction(int page, bool) override { root_.functionDialog().open(page); }
-    bool functionDialogOpen() const override { return root_.functionDialog().exists(); }
     void timerTick() override { root_.functionDialog().timerTick(); }
     bool moveChannelKnob(int channel, int value) override {
         return root_.functionDialog().moveChannelKnob(channel, value);
@@ -61,7 +60,7 @@ class LateParts final : public LivePlaying, public ProgramDialogs, public piano:
         return QFileInfo(QFile::decodeName(path.c_str())).isFile();  // a folder is no pattern
     }
     void startVolumeControl() override { ContextMenu::openVolumeControl(program()); }
-    bool functionDialogExists() override { return functionDialogOpen(); }
+    bool functionDialogExists() override { return root_.functionDialog().exists(); }
     void refillChannelPage() override {
         if (piano::FunctionDialog *d = root_.functionDialog().dialog()) d->fillChannelRows();
     }

@@ -129,6 +129,18 @@ bool waitForChange(size_t count, std::chrono::seconds limit) {
     return false;
 }
 
+// Waits until the host has been told `count` changes; prints how long after `since` it was, or a failure.
+// The number of failures it adds.
+int expectTold(size_t count, std::chrono::seconds limit, const char *what, Clock::time_point since) {
+    if (!waitForChange(count, limit)) {
+        std::printf("FAIL: the host was not told the output %s\n", what);
+        return 1;
+    }
+    std::printf("  %s told after %.0f ms\n", what,
+                std::chrono::duration<double, std::milli>(Clock::now() - since).count());
+    return 0;
+}
+
 bool driver(const char *action) {
     std::ofstream(std::string(kDriverFolder) + action) << kCard;
     return true;
@@ -228,13 +240,7 @@ int main(int argc, char **argv) {
     capture.stop();
     const auto gone = Clock::now();
     driver("unbind");
-    if (!waitForChange(1, 10s)) {
-        std::printf("FAIL: the host was not told the output was lost\n");
-        ++failures;
-    } else {
-        std::printf("  lost told after %.0f ms\n",
-                    std::chrono::duration<double, std::milli>(Clock::now() - gone).count());
-    }
+    failures += expectTold(1, 10s, "was lost", gone);
     // Everything else goes on.
     keyboard(0x90, 64, 100);
     keyboard(0x80, 64, 0);
@@ -242,13 +248,7 @@ int main(int argc, char **argv) {
     std::printf("the card comes back\n");
     const auto back = Clock::now();
     driver("bind");
-    if (!waitForChange(2, 15s)) {
-        std::printf("FAIL: the host was not told the output is back\n");
-        ++failures;
-    } else {
-        std::printf("  back told after %.0f ms\n",
-                    std::chrono::duration<double, std::milli>(Clock::now() - back).count());
-    }
+    failures += expectTold(2, 15s, "is back", back);
     capture.start();
     std::this_thread::sleep_for(1s);
     const auto [latency, peak] = strike(capture);

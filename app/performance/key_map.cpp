@@ -74,10 +74,9 @@ void TellKeyboardPrograms(Performance &p) {
     for (int channel = 0; channel < kMidiChannelCount; ++channel)
         use(p.state.channelVoice(channel));
     use(kReleaseProgram);
-    if (p.programsToldOnce && inUse == p.programsTold) return;
+    if (p.programsTold == inUse) return;
     p.engine.expectKeyboardPrograms(inUse);
     p.programsTold = inUse;
-    p.programsToldOnce = true;
 }
 
 void SendChangedControllers(Performance &p) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine_binding.h"
@@ -145,9 +146,8 @@ struct Performance {
     ControlPanel panel;
     Sliders sliders;
     DialogButtonState dialogButtons;
-    // The programs last told to the engine as the keyboard's (none told yet: all false).
-    std::array<bool, 128> programsTold{};
-    bool programsToldOnce = false;
+    // The programs last told to the engine as the keyboard's; empty until the first tick tells them.
+    std::optional<std::array<bool, 128>> programsTold;
 };
 
 }  // namespace piano

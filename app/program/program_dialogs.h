@@ -8,7 +8,6 @@ class ProgramDialogs {
     virtual void openSettings(int page) = 0;
     // The function dialog on a page; a modal one returns when it is closed.
     virtual void openFunction(int page, bool modal) = 0;
-    virtual bool functionDialogOpen() const = 0;
     // The 50 ms timer step: a function dialog hidden by its user is dropped, and its channel rows follow
     // the engine every hundred ticks.
     virtual void timerTick() = 0;

@@ -68,8 +68,7 @@ void PerformanceWiring::restoreSliders(const SliderThumbs &stored) {
 }
 
 int PerformanceWiring::songVelocityScale() const {
-    const int top = perf_.sliders.thumb[int(SliderId::SongVolume)];
-    return SongVelocityScale(NormalThumb(perf_.layout.enlarged, top));
+    return SliderValuesFor(perf_.layout, perf_.sliders.thumb).songVelocity;
 }
 
 void PerformanceWiring::showBeat(int beat) {

@@ -61,9 +61,8 @@ void Engine::loadAccomp(Lock &lock, const char *path) {
     s_.patternPosition = 0;
     s_.accompDue = 0;
     s_.patternLength = records < 0 ? 0 : uint32_t(records);
-    if (out_)
-        out_->expect(output::Expected::Pattern,
-                     patternPrograms(s_.pattern, s_.patternLength, s_.accompChannel));
+    expectPrograms(output::Expected::Pattern,
+                   patternPrograms(s_.pattern, s_.patternLength, s_.accompChannel));
     if (records < 0) ask(lock, kNotATake, kFileCaption, NW_MB_ICONWARNING);
 }
 

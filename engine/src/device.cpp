@@ -39,7 +39,10 @@ Engine::~Engine() {
 
 bool Engine::openDevice() {
     out_ = output::open(s_.deviceId);
-    if (out_) out_->expect(output::Expected::Keyboard, keyboardPrograms_);
+    if (out_) {
+        for (output::Expected which : output::kEveryExpected)
+            out_->expect(which, expectedPrograms_[size_t(which)]);
+    }
     // A device opened afresh has been sent nothing: song pitches and the accompaniment's settings go
     // out again before their next notes.
     std::fill(std::begin(s_.bendCache), std::end(s_.bendCache), 0u);
@@ -53,11 +56,16 @@ void Engine::forgetAccompSettingsSent() {
     s_.accompControllerNumberCache = 0;
 }
 
+void Engine::expectPrograms(output::Expected which, const output::ProgramSet &programs) {
+    expectedPrograms_[size_t(which)] = programs;
+    if (out_) out_->expect(which, programs);
+}
+
 void Engine::expectKeyboardPrograms(const char *mask) {
-    keyboardPrograms_.clear();
+    output::ProgramSet programs;
     for (int program = 0; program < 128 && mask[program] != '\0'; ++program)
-        if (mask[program] == '1') keyboardPrograms_.add(output::presetKey(0, program));
-    if (out_) out_->expect(output::Expected::Keyboard, keyboardPrograms_);
+        if (mask[program] == '1') programs.add(output::presetKey(0, program));
+    expectPrograms(output::Expected::Keyboard, programs);
 }
 
 void Engine::closeDevice() {

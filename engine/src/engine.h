@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <mutex>
 
@@ -98,6 +99,9 @@ class Engine {
     void unmuteChannel(uint8_t channel);
     void sendController(int32_t arg);
     void expectKeyboardPrograms(const char *mask);
+    // Keeps what the song, the pattern or the keyboard will select and tells the device; every device
+    // opened afterwards is told all three.
+    void expectPrograms(output::Expected which, const output::ProgramSet &programs);
     void stopAccomp();
     int32_t loadSong(Lock &lock, int32_t device, const char *path);
     void startRecording(Lock &lock);
@@ -130,8 +134,8 @@ class Engine {
     input::MidiInput input_;
     // A song load is writing the song store with the lock released: nothing else reads or plays it.
     bool songStoreBusy_ = false;
-    // What the keyboard may select, told again to every device opened.
-    output::ProgramSet keyboardPrograms_;
+    // What the song, the pattern and the keyboard will select (by output::Expected).
+    output::ProgramSet expectedPrograms_[std::size(output::kEveryExpected)];
 };
 
 // Channel roles and allocations (channels.cpp); plain functions on the state.

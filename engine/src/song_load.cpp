@@ -73,9 +73,9 @@ int32_t Engine::loadSong(Lock &lock, int32_t device, const char *path) {
         // The song volume the program last set stays: its first notes sound at it, not silent.
         s_.speed = 5;
         s_.tempo = 500000;
+        expectedPrograms_[size_t(output::Expected::Song)] = programs;  // told to the device it reopens
         deviceFailed = !reopenDevice();
         if (!deviceFailed) {
-            out_->expect(output::Expected::Song, programs);
             songStoreBusy_ = false;
             return 0;
         }
@@ -92,7 +92,7 @@ int32_t Engine::loadSong(Lock &lock, int32_t device, const char *path) {
     }
     songStoreBusy_ = false;
     s_.songState = SONG_STOPPED;
-    if (out_) out_->expect(output::Expected::Song, {});  // the song is gone, and so is what it needed
+    expectPrograms(output::Expected::Song, {});  // the song is gone, and so is what it needed
     if (deviceFailed)
         ask(lock, kDeviceFailure, kDeviceCaption, NW_MB_ICONWARNING);
     else

@@ -63,7 +63,7 @@ class DialogTest : public ::testing::Test {
     Performance performance{peers, keyboardEngine, unseenViews};
     // The keyboard state is written as the composition root has it written: from this fixture's model.
     ModelLivePlaying live{performance};
-    RecordedDialogs programDialogs;
+    NoProgramDialogs programDialogs;
     DirectEngineConnector engineConnector;
     Program program{dialogs, engineConnector, live, programDialogs};
     FakeEngine engine;

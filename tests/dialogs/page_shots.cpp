@@ -34,7 +34,7 @@ int main(int argc, char **argv) {
     EngineBinding keyboardEngine;
     Performance performance(peers, keyboardEngine, unseenViews);
     piano::test::ModelLivePlaying live(performance);
-    piano::test::RecordedDialogs programDialogs;
+    piano::test::NoProgramDialogs programDialogs;
     DirectEngineConnector engineConnector;
     Program program(dialogs, engineConnector, live, programDialogs);
     program.state.paths = ProgramPaths::under(install.path());

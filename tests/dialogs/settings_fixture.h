@@ -33,7 +33,7 @@ class SettingsFixture : public ::testing::Test {
     EngineBinding keyboardEngine_;
     piano::Performance performance_{peers_, keyboardEngine_, unseenViews_};
     piano::test::ModelLivePlaying live_{performance_};
-    piano::test::RecordedDialogs programDialogs_;
+    piano::test::NoProgramDialogs programDialogs_;
     DirectEngineConnector engineConnector_;
     std::unique_ptr<Program> program_;
     EngineLibrary engineLibrary_;

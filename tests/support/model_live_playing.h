@@ -3,7 +3,6 @@
 // state is a test's own model, and what the program asks of the rest is recorded.
 #include <QFile>
 #include <QString>
-#include <utility>
 #include <vector>
 
 #include "live_playing.h"
@@ -26,40 +25,31 @@ class ModelLivePlaying : public LivePlaying {
     void restoreSliders(const SliderThumbs &stored) override { model_.sliders.thumb = stored; }
     LiveSettings liveSettings() const override { return CurrentLiveSettings(model_); }
     int songVelocityScale() const override {
-        return SongVelocityScale(
-            NormalThumb(model_.layout.enlarged, model_.sliders.thumb[int(SliderId::SongVolume)]));
+        return SliderValuesFor(model_.layout, model_.sliders.thumb).songVelocity;
     }
     KeyboardState &keyboardState() override { return model_.state; }
     void showBeat(int) override {}
     void scaleKeyboardTables(bool) override {}
     void timerTick(bool) override {}
     void engineMessage(uint32_t, uint32_t, uint32_t) override {}
-    bool keyEvent(QKeyEvent *) override {
-        ++keyEvents;
-        return true;
-    }
+    bool keyEvent(QKeyEvent *) override { return false; }
     void silence() override {}
     void resendControllers() override {}
 
     mutable std::vector<QString> keyStatesSaved;  // the paths, in order
-    int keyEvents = 0;
 
   private:
     static std::string local(const QString &path) { return QFile::encodeName(path).toStdString(); }
     Performance &model_;
 };
 
-// Records the pages asked for; no dialog opens.
-class RecordedDialogs : public ProgramDialogs {
+// For a bare program whose tests open their dialogs themselves: it opens none.
+class NoProgramDialogs : public ProgramDialogs {
   public:
-    void openSettings(int page) override { settingsPages.push_back(page); }
-    void openFunction(int page, bool modal) override { functionPages.push_back({page, modal}); }
-    bool functionDialogOpen() const override { return false; }
+    void openSettings(int) override {}
+    void openFunction(int, bool) override {}
     void timerTick() override {}
     bool moveChannelKnob(int, int) override { return false; }
-
-    std::vector<int> settingsPages;
-    std::vector<std::pair<int, bool>> functionPages;
 };
 
 }  // namespace piano::test

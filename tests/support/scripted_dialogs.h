@@ -51,8 +51,7 @@ class ScriptedDialogs : public DialogService {
     QColor pickColour(const QColor &initial) override;
     int runModal(QDialog &dialog) override;
     // Tests answer every question themselves, quiet or not.
-    void setQuiet(bool quiet) override { quietAsked = quiet; }
-    bool quietAsked = false;
+    void setQuiet(bool) override {}
 
   private:
     QStringList nextFileAnswer(FileDialog::Kind kind, const QString &folder, const QString &filter);

@@ -29,8 +29,8 @@ class Device {
     // NW_OUTPUT_LOST or NW_OUTPUT_BACK when the device's sound output was lost or came back since the
     // last call, else 0. Never waits.
     virtual uint32_t takeOutputChange() { return 0; }
-    // The programs a loaded song or pattern will select, each set replacing the last of its kind: a
-    // device that loads its presets has them ready before they are played. Never waits.
+    // The programs a loaded song or pattern or the keyboard will select, each set replacing the last of
+    // its kind: a device that loads its presets has them ready before they are played. Never waits.
     virtual void expect(Expected, const ProgramSet &) {}
 };
 

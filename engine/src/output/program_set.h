@@ -42,5 +42,6 @@ class ProgramSet {
 
 // What the engine expects to select soon, each replacing the last of its kind.
 enum class Expected : uint8_t { Song, Pattern, Keyboard };
+inline constexpr Expected kEveryExpected[] = {Expected::Song, Expected::Pattern, Expected::Keyboard};
 
 }  // namespace nw::output
