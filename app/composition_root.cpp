@@ -8,7 +8,7 @@
 #include "context_menu.h"
 #include "display_timer.h"
 #include "display_view.h"
-#include "engine_host.h"
+#include "engine_reports.h"
 #include "engine_texts.h"
 #include "function_dialog_opener.h"
 #include "main_window.h"
@@ -34,9 +34,6 @@ class LateParts final : public LivePlaying, public ProgramDialogs, public piano:
     void showBeat(int beat) override { live().showBeat(beat); }
     void scaleKeyboardTables(bool enlarged) override { live().scaleKeyboardTables(enlarged); }
     void timerTick(bool windowActive) override { live().timerTick(windowActive); }
-    void engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam) override {
-        live().engineMessage(message, wparam, lparam);
-    }
     bool keyEvent(QKeyEvent *event) override { return live().keyEvent(event); }
     void silence() override { live().silence(); }
     void resendControllers() override { live().resendControllers(); }
@@ -80,16 +77,25 @@ CompositionRoot::CompositionRoot(DialogService &dialogs, EngineConnector &engine
     functionDialog_ = std::make_unique<piano::FunctionDialogOpener>(p, performance(), window_.get());
     TransportWiring::wire(p);
 
-    // The engine's messages: live playing first, then the display.
+    // What the engine reports: live playing keeps its keys, lamps and channels; the MIDI keyboard plays;
+    // the display shows the level and the sound output's state.
+    EngineReports &reports = window_->engineReports();
     piano::PerformanceWiring *live = livePlaying_.get();
-    QObject::connect(window_.get(), &MainWindow::engineMessage, live,
-                     [live](uint32_t message, uint32_t wparam, uint32_t lparam) {
-                         live->engineMessage(message, wparam, lparam);
-                     });
-    QObject::connect(window_.get(), &MainWindow::engineMessage, window_.get(),
-                     [&p](uint32_t message, uint32_t wparam, uint32_t lparam) {
-                         DisplayTimer::engineMessage(p, message, wparam, lparam);
-                     });
+    QObject::connect(&reports, &EngineReports::keyboardNotePlayed, live,
+                     &piano::PerformanceWiring::keyboardNotePlayed);
+    QObject::connect(&reports, &EngineReports::deviceReset, live, &piano::PerformanceWiring::deviceReset);
+    QObject::connect(&reports, &EngineReports::accompanimentBeat, live, &piano::PerformanceWiring::showBeat);
+    QObject::connect(&reports, &EngineReports::songProgramChanged, live,
+                     &piano::PerformanceWiring::songProgramChanged);
+    QObject::connect(&reports, &EngineReports::songControllerChanged, live,
+                     &piano::PerformanceWiring::songControllerChanged);
+    QObject::connect(&reports, &EngineReports::midiInput, &live->midiKeyboard(), &piano::MidiKeyboard::play);
+    QObject::connect(&reports, &EngineReports::messageSent, window_.get(),
+                     [&p](uint32_t packed) { DisplayTimer::messageSent(p, packed); });
+    QObject::connect(&reports, &EngineReports::soundOutputLost, window_.get(),
+                     [&p] { DisplayTimer::soundOutputChanged(p, true); });
+    QObject::connect(&reports, &EngineReports::soundOutputBack, window_.get(),
+                     [&p] { DisplayTimer::soundOutputChanged(p, false); });
 }
 
 CompositionRoot::~CompositionRoot() {

@@ -24,7 +24,7 @@
 
 #include "engine.h"
 #include "input/midi_input.h"
-#include "midi_keyboard.h"
+#include "key_map.h"
 #include "performance.h"
 #include "scripted_host.h"
 

@@ -75,19 +75,16 @@ void tick(Program &p, bool windowActive) {
     }
 }
 
-void engineMessage(Program &p, uint32_t message, uint32_t wparam, uint32_t lparam) {
-    // The note echo, the accompaniment beat, MIDI input and the song's programs and controllers belong
-    // to live playing.
-    if (message == WM_MDRV_OUTPUT) {
-        // Told on the display's text lines, as the full recording buffer is, without stopping anything:
-        // the engine reconnects by itself.
-        DisplayView::setView(p, ViewTextLines);
-        DisplayLines::renderStatus(p, wparam == NW_OUTPUT_LOST ? UiText::tr("声音输出已断开,正在重连 ")
-                                                               : UiText::tr("声音输出已恢复 "));
-        return;
-    }
-    if (message == WM_MDRV_EVENT && wparam == MDRV_EVENT_SENT)
-        LevelMeter::noteSent(p.state.display.levelTable, lparam);
+void messageSent(Program &p, uint32_t packed) {
+    LevelMeter::noteSent(p.state.display.levelTable, packed);
+}
+
+void soundOutputChanged(Program &p, bool lost) {
+    // Told on the display's text lines, as the full recording buffer is, without stopping anything: the
+    // engine reconnects by itself.
+    DisplayView::setView(p, ViewTextLines);
+    DisplayLines::renderStatus(p,
+                               lost ? UiText::tr("声音输出已断开,正在重连 ") : UiText::tr("声音输出已恢复 "));
 }
 
 }  // namespace DisplayTimer

@@ -13,7 +13,9 @@ constexpr int kBufferFullCount = 65024;
 // One step: the level meter, the song's progress, a full recording buffer, and the lamp and background
 // that tell whether the main window has the keyboard (`windowActive`).
 void tick(Program &program, bool windowActive);
-// The sent messages (the level meter) and the sound output's loss and return (the status line).
-void engineMessage(Program &program, uint32_t message, uint32_t wparam, uint32_t lparam);
+// A message sent to the device, for the level meter.
+void messageSent(Program &program, uint32_t packed);
+// The sound output's loss and return, told on the status line.
+void soundOutputChanged(Program &program, bool lost);
 
 }  // namespace DisplayTimer

@@ -1,8 +1,15 @@
+// Keys of every kind and what they play: the computer's keys, the mouse's key on the on-screen keyboard
+// and the notes of a MIDI keyboard on the engine's input port each press a slot (or, for a MIDI note no
+// slot sounds, the nearest slot's voice and effect), and a pressed slot sends its controllers, program,
+// harmony and note.
 #include "key_map.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "control_panel.h"
 #include "harmony.h"
-#include "midi_keyboard.h"
+#include "sliders.h"
 
 namespace piano {
 namespace {
@@ -29,6 +36,72 @@ void liftHoldPedals(Performance &p) {
         SendKeyboardMessage(p, NW_CONTROL_CHANGE, controller, 0);
         p.buttons.lastSent[i] = 0;
     }
+}
+
+// A MIDI keyboard's notes.
+
+constexpr int kModulation = 1;
+constexpr int kSustainPedal = 64;
+
+// The first slot that sounds `pitch`, or 0.
+int slotSounding(Performance &p, int pitch) {
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        if (p.state.slotPitch(slot) == pitch) return slot;
+    return 0;
+}
+
+// The slot whose pitch is nearest (the lower one of two as near): its area's voice and scale serve a
+// note that no slot sounds.
+int nearestSlot(Performance &p, int pitch) {
+    int best = 1;
+    for (int slot = 2; slot <= kSlotCount; ++slot)
+        if (std::abs(p.state.slotPitch(slot) - pitch) < std::abs(p.state.slotPitch(best) - pitch))
+            best = slot;
+    return best;
+}
+
+void sendMidiNote(Performance &p, const MidiNote &note, int program, int velocity) {
+    SendChangedControllers(p);
+    SendKeyboardMessage(p, NW_PROGRAM_CHANGE, program, 0);
+    SoundHarmony(p, note.press.effect, note.pitchClass, note.press.pitch, velocity);
+    SendKeyboardMessage(p, NW_NOTE_ON, note.press.pitch, velocity);
+}
+
+void midiNoteOff(Performance &p, int pitch) {
+    MidiNote &note = p.midiNotes[pitch];
+    if (!note.press.sounding) return;  // already ended (silenced, or a second note-off)
+    if (note.slot != 0) {
+        ReleaseSlot(p, note.slot, note.press);
+        return;
+    }
+    sendMidiNote(p, note, kReleaseProgram, 0);
+    note.press.sounding = false;
+}
+
+void midiNoteOn(Performance &p, int pitch, int velocity) {
+    p.host.setDisplayView(kLevelMeterView);
+    // A note-on for a note still sounding ends the first one: one note-off must leave nothing behind.
+    midiNoteOff(p, pitch);
+    MidiNote &note = p.midiNotes[pitch];
+    const int v = ScaledMidiVelocity(velocity, p.keyboardVelocity);
+    if (const int slot = slotSounding(p, pitch)) {
+        note = {};
+        note.slot = uint8_t(slot);
+        PressSlot(p, slot, note.press, v);
+        return;
+    }
+    const int nearest = nearestSlot(p, pitch);
+    const int areaStart = (nearest - 1) / 12 * 12 + 1;
+    note.slot = 0;
+    note.press = {true, uint8_t(pitch), uint8_t(p.harmonyEffect)};
+    note.pitchClass = uint8_t(((pitch - p.state.slotPitch(areaStart)) % 12 + 12) % 12);
+    sendMidiNote(p, note, p.state.slotVoice(nearest), v);
+}
+
+void controlChange(Performance &p, int controller, int value) {
+    if (controller != kSustainPedal && controller != kModulation) return;
+    if (controller == kSustainPedal) p.midiSustain = value >= 64;
+    SendKeyboardMessage(p, NW_CONTROL_CHANGE, controller, value);
 }
 
 }  // namespace
@@ -203,6 +276,50 @@ void SilenceKeyboard(Performance &p) {
         p.engine.sendKeyboardUnrecorded(NW_NOTE_ON, pitch, 0);
         p.engine.sendKeyboardUnrecorded(NW_NOTE_ON, pitch, 0);
     }
+}
+
+int ScaledMidiVelocity(int velocity, int keyboardVelocity) {
+    if (keyboardVelocity <= 0) return 0;
+    const int scaled =
+        (velocity * keyboardVelocity + kDefaultKeyboardVelocity / 2) / kDefaultKeyboardVelocity;
+    return std::clamp(scaled, 1, 127);
+}
+
+void HandleMidiInput(Performance &p, uint32_t packed) {
+    const int status = packed & 0xFF;
+    const int data1 = packed >> 8 & 0x7F;
+    const int data2 = packed >> 16 & 0x7F;
+    switch (NW_MIDI_KIND(status)) {
+        case NW_NOTE_ON:
+            if (data2 > 0) {
+                midiNoteOn(p, data1, data2);
+                break;
+            }
+            [[fallthrough]];
+        case NW_NOTE_OFF:
+            midiNoteOff(p, data1);
+            break;
+        case NW_CONTROL_CHANGE:
+            controlChange(p, data1, data2);
+            break;
+        case NW_PITCH_BEND:
+            SendKeyboardMessage(p, NW_PITCH_BEND, data1, data2);
+            break;
+        default:
+            break;
+    }
+}
+
+void ReleaseMidiNotes(Performance &p) {
+    for (int pitch = 0; pitch < 128; ++pitch)
+        midiNoteOff(p, pitch);
+    if (p.midiSustain) controlChange(p, kSustainPedal, 0);
+}
+
+MidiKeyboard::MidiKeyboard(Performance &performance) : p_(performance) {}
+
+void MidiKeyboard::play(uint32_t packed) {
+    HandleMidiInput(p_, packed);
 }
 
 }  // namespace piano

@@ -1,5 +1,7 @@
 #pragma once
-// Computer keys and note slots: what a key press or release plays, and the messages a slot sends.
+// Keys of every kind (the computer's, the mouse's on the on-screen keyboard, a MIDI keyboard's notes):
+// what a press or release plays, and the messages a slot sends.
+#include <QObject>
 #include <cstdint>
 
 #include "harmony.h"
@@ -68,5 +70,30 @@ void SilenceKeyboard(Performance &p);
 
 // The keyboard sender; messages with a data byte outside 0..127 are not sent.
 void SendKeyboardMessage(const Performance &p, int status, int data1, int data2);
+
+// One packed channel message from a MIDI keyboard (status | data1 << 8 | data2 << 16), played as a
+// press of the computer keys would be, with the area voices, the harmony effect, the lit keys and
+// recording. Notes, the sustain pedal, modulation and pitch bend are played on the keyboard channel;
+// other messages are ignored.
+void HandleMidiInput(Performance &p, uint32_t packed);
+
+// A note-on velocity as the keyboard-volume slider scales it: unchanged at the slider's default place.
+int ScaledMidiVelocity(int velocity, int keyboardVelocity);
+
+// Ends every note the MIDI keyboard still sounds, as its note-off would, and lifts its pedal.
+void ReleaseMidiNotes(Performance &p);
+
+// The MIDI keyboard on the engine's input port, as the engine's reports reach live playing.
+class MidiKeyboard : public QObject {
+    Q_OBJECT
+  public:
+    explicit MidiKeyboard(Performance &performance);
+
+  public slots:
+    void play(uint32_t packed);
+
+  private:
+    Performance &p_;
+};
 
 }  // namespace piano

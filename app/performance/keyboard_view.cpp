@@ -58,16 +58,16 @@ void KeyboardMouseRelease(Performance &p) {
     if (isSlot(p.mouseSlot)) ReleaseMouseSlot(p, p.mouseSlot);
 }
 
-void HandleKeysMessage(Performance &p, uint32_t wparam, uint32_t lparam) {
-    if (wparam == MDRV_NOTIFY_RESET) {
-        UnlightAllKeys(p);
-        // The synthesizer fell back to its own controller values: the keyboard's go out again.
-        ForgetControllersSent(p);
-        return;
-    }
-    const int status = lparam & 0xFF;
-    const int note = (lparam >> 8) & 0xFF;
-    const int velocity = (lparam >> 16) & 0xFF;
+void DeviceWasReset(Performance &p) {
+    UnlightAllKeys(p);
+    // The synthesizer fell back to its own controller values: the keyboard's go out again.
+    ForgetControllersSent(p);
+}
+
+void EchoKeyboardNote(Performance &p, uint32_t packed) {
+    const int status = packed & 0xFF;
+    const int note = (packed >> 8) & 0xFF;
+    const int velocity = (packed >> 16) & 0xFF;
     if (note < kFirstEchoNote || note > kLastEchoNote) return;
     const int slot = note - (kFirstEchoNote - 1);
     const bool noteOff =

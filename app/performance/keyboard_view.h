@@ -23,7 +23,11 @@ void KeyboardMousePress(Performance &p, int x, int y);
 void KeyboardMouseMove(Performance &p, int x, int y);
 void KeyboardMouseRelease(Performance &p);
 
-// The engine's note echo and reset notice.
-void HandleKeysMessage(Performance &p, uint32_t wparam, uint32_t lparam);
+// A keyboard note as the engine played it (status | note << 8 | velocity << 16): its key lights or
+// unlights, never over a slot the user holds.
+void EchoKeyboardNote(Performance &p, uint32_t packed);
+// The device was reset: every key unlit, and the controller buttons' values go out again before the
+// next note.
+void DeviceWasReset(Performance &p);
 
 }  // namespace piano

@@ -39,9 +39,6 @@ class LivePlaying {
     // The 50 ms timer step: the sliders' values go out, the engine learns of a change in the programs
     // the keyboard may select, and the keys are let go when the window stops being the active one.
     virtual void timerTick(bool windowActive) = 0;
-    // A message the engine posted (note echo, accompaniment beat, MIDI input, song programs and
-    // controllers).
-    virtual void engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
     // Key preview: every key press and release while the main window is active, whatever control has
     // the focus. True when the key was taken.
     virtual bool keyEvent(QKeyEvent *event) = 0;

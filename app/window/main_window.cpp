@@ -8,7 +8,6 @@
 #include <QWindow>
 
 #include "display_timer.h"
-#include "engine_host.h"
 #include "layout.h"
 #include "menu_items.h"
 #include "startup.h"
@@ -25,16 +24,15 @@ constexpr int kDesignHeight = 238;
 MainWindow::MainWindow(DialogService &dialogs, EngineConnector &engineConnector, LivePlaying &live,
                        ProgramDialogs &programDialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      program_(dialogs, engineConnector, live, programDialogs) {
+      program_(dialogs, engineConnector, live, programDialogs),
+      engineReports_(dialogs) {
     setWindowTitle("Piano");
     setFixedSize(kDesignWidth, kDesignHeight);
     QFont font(QStringList{"SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"}, 9);
     setFont(font);
     program_.controls = buildMainWindowControls(this);
 
-    hostContext_.receiver = this;
-    hostContext_.dialogs = &dialogs;
-    program_.host = makeEngineHost(&hostContext_);
+    program_.host = engineReports_.host();
 
     timer1_.setInterval(kTimer1Interval);
     connect(&timer1_, &QTimer::timeout, this, [this] { timerTick(isActiveWindow()); });
@@ -60,6 +58,7 @@ bool MainWindow::start() {
 void MainWindow::shutdown() {
     if (!started_ || destroyed_) return;
     destroyed_ = true;
+    engineReports_.blockSignals(true);  // what the engine still posts finds nothing to tell
     timer1_.stop();
     qApp->removeEventFilter(this);
     Startup::formDestroy(program_);
@@ -140,12 +139,6 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     }
     closeApproved_ = true;
     event->accept();
-}
-
-void MainWindow::customEvent(QEvent *event) {
-    if (event->type() != EngineMessageEvent::eventType()) return QWidget::customEvent(event);
-    const auto *message = static_cast<EngineMessageEvent *>(event);
-    if (!destroyed_) emit engineMessage(message->message, message->wparam, message->lparam);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent *event) {

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "engine_host.h"
+#include "engine_reports.h"
 #include "program.h"
 
 // The borderless main window: builds its controls, runs the start-up, and turns window events into
@@ -25,6 +25,8 @@ class MainWindow : public QWidget {
     void endOnSignal();
 
     Program &program() { return program_; }
+    // What the engine tells the program; silent once the window has shut down.
+    EngineReports &engineReports() { return engineReports_; }
     MainWindowControls &controls() { return program_.controls; }
     QTimer &timer1() { return timer1_; }
     // The 50 ms timer step, in order: the dialogs, live playing, the transport, then the display.
@@ -35,13 +37,10 @@ class MainWindow : public QWidget {
   signals:
     // The program has to end (first show found it not installed).
     void programEnded();
-    // A message the engine posted, delivered on the window's thread in the order it was posted.
-    void engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam);
 
   protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void customEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -57,7 +56,7 @@ class MainWindow : public QWidget {
     bool continueManualDrag(QObject *watched, QEvent *event);
 
     Program program_;
-    EngineHostContext hostContext_;
+    EngineReports engineReports_;
     QTimer timer1_;
     bool started_ = false;
     bool shownOnce_ = false;

@@ -10,10 +10,8 @@
 #include "control_panel.h"
 #include "dialog_buttons.h"
 #include "display_view.h"
-#include "engine_host.h"
 #include "key_map.h"
 #include "keyboard_view.h"
-#include "midi_keyboard.h"
 #include "program.h"
 #include "sliders.h"
 #include "song_buttons.h"
@@ -91,27 +89,23 @@ void PerformanceWiring::timerTick(bool windowActive) {
     }
 }
 
-void PerformanceWiring::engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam) {
-    if (message == WM_MDRV_KEYS) HandleKeysMessage(perf_, wparam, lparam);
-    if (message == WM_MDRV_ACCOMP_NOTE) showBeat(static_cast<int>(wparam));
-    if (message == WM_MDRV_INPUT) HandleMidiInput(perf_, lparam);
-    if (message == WM_MDRV_EVENT) followSongMessage(wparam, lparam);
+void PerformanceWiring::keyboardNotePlayed(uint32_t packed) {
+    EchoKeyboardNote(perf_, packed);
 }
 
-// The song's program changes and controllers become the keyboard model's, so what the user plays on a
-// song channel (and the channel page) follows the song.
-void PerformanceWiring::followSongMessage(uint32_t kind, uint32_t lparam) {
-    const int channel = lparam & 0x0F;
-    if (kind == MDRV_EVENT_SONG_PROGRAM) {
-        perf_.state.channelVoice(channel) = uint8_t(program_.engine.channelProgram(channel));
-    } else if (kind == MDRV_EVENT_SONG_CONTROLLER) {
-        const int controller = (lparam >> 8) & 0xFF;
-        const int value = (lparam >> 16) & 0xFF;
-        if (controller != perf_.state.channelController(channel)) return;
-        // The channel page's knob sets the model when it moves; without the page the model is set here.
-        if (!perf_.host.moveChannelKnob(channel, value))
-            perf_.state.channelControlValue(channel) = uint8_t(value);
-    }
+void PerformanceWiring::deviceReset() {
+    DeviceWasReset(perf_);
+}
+
+void PerformanceWiring::songProgramChanged(int channel) {
+    perf_.state.channelVoice(channel) = uint8_t(program_.engine.channelProgram(channel));
+}
+
+void PerformanceWiring::songControllerChanged(int channel, int controller, int value) {
+    if (controller != perf_.state.channelController(channel)) return;
+    // The channel page's knob sets the model when it moves; without the page the model is set here.
+    if (!perf_.host.moveChannelKnob(channel, value))
+        perf_.state.channelControlValue(channel) = uint8_t(value);
 }
 
 bool PerformanceWiring::keyEvent(QKeyEvent *event) {

@@ -3,6 +3,7 @@
 // and offers the program what it needs of live playing. What it shows is drawn by its view.
 #include <QObject>
 
+#include "key_map.h"
 #include "live_playing.h"
 #include "live_playing_view.h"
 #include "live_settings.h"
@@ -32,14 +33,20 @@ class PerformanceWiring : public QObject, public LivePlaying {
     void showBeat(int beat) override;
     void scaleKeyboardTables(bool enlarged) override;
     void timerTick(bool windowActive) override;
-    // The engine's note echo and reset notice, the accompaniment's beat, MIDI input, and a song's
-    // program changes and controllers.
-    void engineMessage(uint32_t message, uint32_t wparam, uint32_t lparam) override;
     bool keyEvent(QKeyEvent *event) override;
     void silence() override;
     void resendControllers() override;
     // Sends the sliders' values.
     void sendSliderValues();
+
+    // What the engine reports to live playing: its note echo and reset, and a song's program changes
+    // and controllers, which become the keyboard model's, so what the user plays on a song channel
+    // (and the channel page) follows the song. MIDI input goes to the MIDI keyboard.
+    void keyboardNotePlayed(uint32_t packed);
+    void deviceReset();
+    void songProgramChanged(int channel);
+    void songControllerChanged(int channel, int controller, int value);
+    MidiKeyboard &midiKeyboard() { return midiKeyboard_; }
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -60,12 +67,11 @@ class PerformanceWiring : public QObject, public LivePlaying {
     void clickPanel(int x, int y);
     bool sliderEvent(int slider, QObject *watched, QEvent *event);
 
-    void followSongMessage(uint32_t kind, uint32_t lparam);
-
     Program &program_;
     // Made first and given to the model, which it reads only once the model tells it of a change.
     LivePlayingView view_;
     Performance perf_;
+    MidiKeyboard midiKeyboard_{perf_};
     // The keys were let go since the window last had the keyboard (true at start: nothing is held).
     bool keysLetGo_ = true;
     KeyPreview keyPreview_{*this};

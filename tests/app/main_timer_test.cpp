@@ -1,4 +1,6 @@
 // The 50 ms timer and the engine's messages, ticked by hand on the real window and engine.
+#include <QCoreApplication>
+
 #include "channel_page.h"
 #include "display_timer.h"
 #include "display_view.h"
@@ -11,9 +13,14 @@ namespace {
 class MainTimerTest : public WindowTest {
   protected:
     std::array<int, 16> &levels() { return state().display.levelTable; }
+    // A message as the engine posts it, delivered as the event loop delivers it.
+    void report(uint32_t message, uint32_t wparam, uint32_t lparam) {
+        const NwHost host = program().host;
+        host.post(host.context, message, wparam, lparam);
+        QCoreApplication::sendPostedEvents();
+    }
     void noteSent(int channel, int velocity) {
-        DisplayTimer::engineMessage(program(), WM_MDRV_EVENT, 1,
-                                    uint32_t(0x90 | channel) | 60 << 8 | velocity << 16);
+        report(WM_MDRV_EVENT, MDRV_EVENT_SENT, uint32_t(0x90 | channel) | 60 << 8 | velocity << 16);
     }
     // Fills the recording buffer with `count` events through the keyboard sender.
     void record(int count) {
@@ -30,9 +37,8 @@ TEST_F(MainTimerTest, NoteOnsRaiseTheMeterAndTicksLowerIt) {
     noteSent(2, 50);
     noteSent(2, 90);  // louder than what channel 2 shows: taller bar
     noteSent(3, 90);
-    noteSent(3, 50);  // softer: the bar keeps its height
-    DisplayTimer::engineMessage(program(), WM_MDRV_EVENT, 1,
-                                0x80 | 60 << 8 | 127 << 16);  // a note-off: ignored
+    noteSent(3, 50);                                                     // softer: the bar keeps its height
+    report(WM_MDRV_EVENT, MDRV_EVENT_SENT, 0x80 | 60 << 8 | 127 << 16);  // a note-off: ignored
     EXPECT_EQ(levels()[0], 0);
     EXPECT_EQ(levels()[1], 12);
     EXPECT_EQ(levels()[2], 3);
@@ -95,12 +101,12 @@ TEST_F(MainTimerTest, BufferIsFullAboveItsLastSlot) {
 TEST_F(MainTimerTest, SoundOutputLostAndBackAreShownOnTheTextLines) {
     tick();
     ASSERT_EQ(state().displayView, ViewLevelMeter);
-    DisplayTimer::engineMessage(program(), WM_MDRV_OUTPUT, NW_OUTPUT_LOST, 0);
+    report(WM_MDRV_OUTPUT, NW_OUTPUT_LOST, 0);
     EXPECT_EQ(state().displayView, ViewTextLines);
     EXPECT_EQ(controls().displayLine1->text(), "声音输出已断开,正在重连 ");
     tick();  // the timer leaves it there
     EXPECT_EQ(controls().displayLine1->text(), "声音输出已断开,正在重连 ");
-    DisplayTimer::engineMessage(program(), WM_MDRV_OUTPUT, NW_OUTPUT_BACK, 0);
+    report(WM_MDRV_OUTPUT, NW_OUTPUT_BACK, 0);
     EXPECT_EQ(controls().displayLine1->text(), "声音输出已恢复 ");
 }
 
@@ -151,8 +157,7 @@ TEST_F(MainTimerTest, SongControllerMessagesGoToTheKnobOrTheModel) {
     model.channelController(2) = 7;
     model.channelControlValue(2) = 0;
     auto songController = [this](int controller, int value) {
-        emit window->engineMessage(WM_MDRV_EVENT, MDRV_EVENT_SONG_CONTROLLER,
-                                   uint32_t(0xB2 | controller << 8 | value << 16));
+        report(WM_MDRV_EVENT, MDRV_EVENT_SONG_CONTROLLER, uint32_t(0xB2 | controller << 8 | value << 16));
     };
     songController(7, 99);
     songController(8, 98);  // another controller

@@ -18,11 +18,9 @@ TEST(EngineHost, PostsFromAnotherThreadArriveOnTheWindowInOrder) {
     Installation installation;
     RunningWindow run(installation);
     ASSERT_TRUE(run.start());
-    std::vector<std::array<uint32_t, 3>> received;
-    QObject::connect(&run.window(), &MainWindow::engineMessage,
-                     [&](uint32_t message, uint32_t wparam, uint32_t lparam) {
-                         received.push_back({message, wparam, lparam});
-                     });
+    std::vector<int> received;
+    QObject::connect(&run.window().engineReports(), &EngineReports::accompanimentBeat,
+                     [&](int beat) { received.push_back(beat); });
     const NwHost host = run.program().host;
     std::thread engineThread([&host] {
         for (uint32_t i = 1; i <= 50; ++i)
@@ -31,7 +29,7 @@ TEST(EngineHost, PostsFromAnotherThreadArriveOnTheWindowInOrder) {
     engineThread.join();
     QCoreApplication::processEvents();
     ASSERT_EQ(received.size(), 50u);
-    for (uint32_t i = 0; i < 50; ++i)
-        EXPECT_EQ(received[i], (std::array<uint32_t, 3>{WM_MDRV_ACCOMP_NOTE, i + 1, 100}));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(received[i], i + 1);
     run.window().shutdown();
 }

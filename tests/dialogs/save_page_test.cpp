@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "dialog_fixture.h"
-#include "engine_host.h"
+#include "engine_reports.h"
 #include "save_page.h"
 #include "test_installation.h"
 
@@ -216,9 +216,7 @@ class FullSaveTest : public SavePageTest {
         ASSERT_TRUE(install.isComplete()) << install.problem().toStdString();
         ASSERT_TRUE(library.load(install.enginePath()));
         ASSERT_TRUE(library.bind(program.engine));
-        hostContext.receiver = &receiver;
-        hostContext.dialogs = &dialogs;
-        host = makeEngineHost(&hostContext);
+        host = reports.host();
         program.engine.host = &host;
         program.engine.call(MDRV_OPEN, -1);
         program.engine.call(MDRV_START_RECORDING);
@@ -239,8 +237,7 @@ class FullSaveTest : public SavePageTest {
 
     TestInstallation install;
     EngineLibrary library;
-    QObject receiver;
-    EngineHostContext hostContext;
+    EngineReports reports{dialogs};
     NwHost host{};
     int events = 0;
 };

@@ -202,7 +202,7 @@ TEST(ControllersAfterReset, EveryButtonValueGoesOutAgainBeforeTheNextNote) {
     KeyDown(p, kKeyI);
     KeyUp(p, kKeyI);
     calls().clear();
-    HandleKeysMessage(p, MDRV_NOTIFY_RESET, 120);
+    DeviceWasReset(p);
     KeyDown(p, kKeyI);
     const std::vector<Call> expectedFirst = {sent(NW_CONTROL_CHANGE, p.state.buttonController(1), 35),
                                              sent(NW_CONTROL_CHANGE, p.state.buttonController(2), 0),

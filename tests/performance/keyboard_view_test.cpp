@@ -119,13 +119,13 @@ TEST(ShowKey, PicturesFollowTheShapeAndTheLayout) {
 TEST(EngineEcho, LightsSongNotesByPosition) {
     RecordingPerformance p;
     p.state.slotPitch(25) = 99;  // echo ignores the map
-    HandleKeysMessage(p, 1, 0x90 | 60 << 8 | 64 << 16);
-    HandleKeysMessage(p, 1, 0x91 | 60 << 8);  // velocity 0 is a release
-    HandleKeysMessage(p, 1, 0x90 | 61 << 8 | 1 << 16);
-    HandleKeysMessage(p, 1, 0x83 | 61 << 8 | 64 << 16);
-    HandleKeysMessage(p, 1, 0x90 | 96 << 8 | 64 << 16);
-    HandleKeysMessage(p, 1, 0x90 | 35 << 8 | 64 << 16);
-    HandleKeysMessage(p, 1, 0xB0 | 60 << 8 | 64 << 16);
+    EchoKeyboardNote(p, 0x90 | 60 << 8 | 64 << 16);
+    EchoKeyboardNote(p, 0x91 | 60 << 8);  // velocity 0 is a release
+    EchoKeyboardNote(p, 0x90 | 61 << 8 | 1 << 16);
+    EchoKeyboardNote(p, 0x83 | 61 << 8 | 64 << 16);
+    EchoKeyboardNote(p, 0x90 | 96 << 8 | 64 << 16);
+    EchoKeyboardNote(p, 0x90 | 35 << 8 | 64 << 16);
+    EchoKeyboardNote(p, 0xB0 | 60 << 8 | 64 << 16);
     EXPECT_TRUE(calls().empty());
     const int x25 = p.layout.keyDrawPosition[24], x26 = p.layout.keyDrawPosition[25];
     EXPECT_THAT(p.recordingCanvas.drawn,
@@ -137,9 +137,9 @@ TEST(EngineEcho, NeverDrawsOverAHeldKeyAndResetClearsTheKeyboard) {
     TriggerSlot(p, 25, TriggerMode::Play);
     p.recordingCanvas.drawn.clear();
     calls().clear();
-    HandleKeysMessage(p, 1, 0x90 | 60 << 8 | 64 << 16);
-    HandleKeysMessage(p, 1, 0x80 | 60 << 8);
-    HandleKeysMessage(p, MDRV_NOTIFY_RESET, 120);
+    EchoKeyboardNote(p, 0x90 | 60 << 8 | 64 << 16);
+    EchoKeyboardNote(p, 0x80 | 60 << 8);
+    DeviceWasReset(p);
     EXPECT_THAT(p.recordingCanvas.drawn, ElementsAre(Drawn{0, 0}));
     EXPECT_TRUE(calls().empty());
 }

@@ -1,4 +1,4 @@
-#include "midi_keyboard.h"
+#include "key_map.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 #include <ostream>
 #include <string>
 
-#include "key_map.h"
 #include "keyboard_view.h"
 #include "recording_engine.h"
 #include "sliders.h"

@@ -31,7 +31,6 @@ class ModelLivePlaying : public LivePlaying {
     void showBeat(int) override {}
     void scaleKeyboardTables(bool) override {}
     void timerTick(bool) override {}
-    void engineMessage(uint32_t, uint32_t, uint32_t) override {}
     bool keyEvent(QKeyEvent *) override { return false; }
     void silence() override {}
     void resendControllers() override {}
