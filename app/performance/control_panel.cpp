@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "key_map.h"
-#include "keyboard_view.h"
 
 namespace piano {
 namespace {
@@ -11,7 +10,6 @@ namespace {
 constexpr int kCellCount = 12;
 constexpr int kCellsPerRow = 6;
 constexpr int kHiddenMarkerLeft = -20;
-constexpr int kMaxControllerValue = 16;
 constexpr const char *kFileNotFound = "  文件没有找到。";
 
 void moveCellMarker(Performance &p, int cell) {
@@ -60,10 +58,6 @@ void chooseAccomp(Performance &p, int cell) {
 
 void openDialog(Performance &p, int page, bool modal) {
     p.host.openFunctionDialog(page, modal);
-}
-
-int valueBarMaximum(const Performance &p) {
-    return p.layout[kValueBarMaximum];
 }
 
 }  // namespace
@@ -137,62 +131,6 @@ void ShowBeat(Performance &p, int k) {
             p.panel.beatLamp[lamp - 1] = enlarged ? "BEIFENB36" : "B23";
     }
     p.listener.beatLampsChanged();
-}
-
-namespace {
-
-void selectButton(Performance &p, int button) {
-    if (button < 1 || button > 4) return;
-    p.buttons.navyGauge = button;
-    p.buttons.selected = button == 4 ? 5 : button;
-    p.state.controllerTarget() = static_cast<uint8_t>(button);
-    p.buttons.valueBarPosition = p.buttons.value[button] * p.layout[kValueBarFactor];
-    p.listener.controllersChanged();
-}
-
-}  // namespace
-
-void SelectControllerButton(Performance &p, int button) {
-    selectButton(p, button);
-    SendChangedControllers(p);
-}
-
-void RestoreControllerSelection(Performance &p, int saved) {
-    p.buttons.selected = saved;
-    p.state.controllerTarget() = static_cast<uint8_t>(saved);
-    // Start-up: the device is still opening, the first note sends the values.
-    if (saved >= 1 && saved <= 3) selectButton(p, saved);
-    if (saved == 5) selectButton(p, 4);
-    p.listener.controllersChanged();
-}
-
-void ApplyValueBar(Performance &p) {
-    const int sel = p.buttons.selected;
-    if (sel == 1 || sel == 2 || sel == 3 || sel == 5) {
-        const int button = sel == 5 ? 4 : sel;
-        p.buttons.value[button] =
-            std::clamp(p.buttons.valueBarPosition / p.layout[kValueBarFactor], 0, kMaxControllerValue);
-        // Heard at once: a pedal goes down or up when it is set, not with the next note.
-        SendChangedControllers(p);
-    }
-    p.listener.controllersChanged();
-}
-
-void ValueBarPress(Performance &p, int x) {
-    p.buttons.valueBarDragging = true;
-    p.buttons.valueBarPosition = std::clamp(x, 0, valueBarMaximum(p));
-    p.listener.controllersChanged();
-}
-
-void ValueBarMove(Performance &p, int x) {
-    if (!p.buttons.valueBarDragging) return;
-    p.buttons.valueBarPosition = std::clamp(x, 0, valueBarMaximum(p));
-    p.listener.controllersChanged();
-}
-
-void ValueBarRelease(Performance &p) {
-    p.buttons.valueBarDragging = false;
-    ApplyValueBar(p);
 }
 
 }  // namespace piano

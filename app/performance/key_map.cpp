@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "control_panel.h"
+#include "controller_buttons.h"
 #include "harmony.h"
 #include "sliders.h"
 
@@ -33,7 +33,7 @@ void liftHoldPedals(Performance &p) {
     for (int i = 1; i <= 4; ++i) {
         const int controller = p.state.buttonController(i);
         if (!isHoldPedal(controller) || p.buttons.lastSent[i] == 0) continue;
-        SendKeyboardMessage(p, NW_CONTROL_CHANGE, controller, 0);
+        p.engine.sendKeyboard(NW_CONTROL_CHANGE, controller, 0);
         p.buttons.lastSent[i] = 0;
     }
 }
@@ -62,9 +62,9 @@ int nearestSlot(Performance &p, int pitch) {
 
 void sendMidiNote(Performance &p, const MidiNote &note, int program, int velocity) {
     SendChangedControllers(p);
-    SendKeyboardMessage(p, NW_PROGRAM_CHANGE, program, 0);
+    p.engine.sendKeyboard(NW_PROGRAM_CHANGE, program, 0);
     SoundHarmony(p, note.press.effect, note.pitchClass, note.press.pitch, velocity);
-    SendKeyboardMessage(p, NW_NOTE_ON, note.press.pitch, velocity);
+    p.engine.sendKeyboard(NW_NOTE_ON, note.press.pitch, velocity);
 }
 
 void midiNoteOff(Performance &p, int pitch) {
@@ -101,7 +101,7 @@ void midiNoteOn(Performance &p, int pitch, int velocity) {
 void controlChange(Performance &p, int controller, int value) {
     if (controller != kSustainPedal && controller != kModulation) return;
     if (controller == kSustainPedal) p.midiSustain = value >= 64;
-    SendKeyboardMessage(p, NW_CONTROL_CHANGE, controller, value);
+    p.engine.sendKeyboard(NW_CONTROL_CHANGE, controller, value);
 }
 
 }  // namespace
@@ -150,26 +150,6 @@ void TellKeyboardPrograms(Performance &p) {
     if (p.programsTold == inUse) return;
     p.engine.expectKeyboardPrograms(inUse);
     p.programsTold = inUse;
-}
-
-void SendChangedControllers(Performance &p) {
-    for (int i = 1; i <= 4; ++i) {
-        const int value = p.buttons.value[i];
-        if (value == p.buttons.lastSent[i]) continue;
-        SendKeyboardMessage(p, NW_CONTROL_CHANGE, p.state.buttonController(i), 7 * value);
-        p.buttons.lastSent[i] = static_cast<uint8_t>(value);
-    }
-}
-
-void ForgetControllersSent(Performance &p) {
-    for (int i = 1; i <= 4; ++i)
-        p.buttons.lastSent[i] = kControllerNotSent;
-}
-
-void SendKeyboardMessage(const Performance &p, int status, int data1, int data2) {
-    // A pitch or program above 127 (a high slot plus an interval, or a damaged map) is no MIDI data byte.
-    if (!isDataByte(data1) || !isDataByte(data2)) return;
-    p.engine.sendKeyboard(status, data1, data2);
 }
 
 void KeyDown(Performance &p, int code, KeyStroke kind) {
@@ -241,7 +221,7 @@ void ShowHarmony(Performance &p, const Harmony &harmony) {
 void SendHarmony(Performance &p, const Harmony &harmony) {
     for (int i = 0; i < harmony.messageCount; ++i) {
         const Harmony::Message &m = harmony.messages[i];
-        SendKeyboardMessage(p, m.status, m.data1, m.data2);
+        p.engine.sendKeyboard(m.status, m.data1, m.data2);
     }
 }
 
@@ -251,9 +231,9 @@ void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int vel
 
 void SendSlotNote(Performance &p, int pitch, int program, int velocity, const Harmony &harmony) {
     SendChangedControllers(p);
-    SendKeyboardMessage(p, NW_PROGRAM_CHANGE, program, 0);
+    p.engine.sendKeyboard(NW_PROGRAM_CHANGE, program, 0);
     SendHarmony(p, harmony);
-    SendKeyboardMessage(p, NW_NOTE_ON, pitch, velocity);
+    p.engine.sendKeyboard(NW_NOTE_ON, pitch, velocity);
 }
 
 void SilenceKeyboard(Performance &p) {
@@ -303,7 +283,7 @@ void HandleMidiInput(Performance &p, uint32_t packed) {
             controlChange(p, data1, data2);
             break;
         case NW_PITCH_BEND:
-            SendKeyboardMessage(p, NW_PITCH_BEND, data1, data2);
+            p.engine.sendKeyboard(NW_PITCH_BEND, data1, data2);
             break;
         default:
             break;

@@ -58,18 +58,10 @@ void SendSlotNote(Performance &p, int pitch, int program, int velocity, const Ha
 // are in memory before a key plays them.
 void TellKeyboardPrograms(Performance &p);
 
-// Sends each controller button's value that the synthesizer has not had yet.
-void SendChangedControllers(Performance &p);
-// After the engine reset or reopened its device: every button's value goes out before the next note.
-void ForgetControllersSent(Performance &p);
-
 // Ends everything the keyboard has sounding: releases every remembered press (harmony and layers
 // included, the MIDI keyboard's too), lifts a pressed hold pedal, forgets which keys are held, and turns off
 // every slot's pitch twice through the silent sender.
 void SilenceKeyboard(Performance &p);
-
-// The keyboard sender; messages with a data byte outside 0..127 are not sent.
-void SendKeyboardMessage(const Performance &p, int status, int data1, int data2);
 
 // One packed channel message from a MIDI keyboard (status | data1 << 8 | data2 << 16), played as a
 // press of the computer keys would be, with the area voices, the harmony effect, the lit keys and

@@ -54,7 +54,10 @@ struct KeyboardState {
     bool operator==(const KeyboardState &) const = default;
 
     // The bare pitches: slot n sounds 35 + n; nothing else is touched.
-    void installDefaultMap();
+    void installDefaultMap() {
+        for (int slot = 1; slot <= kSlotCount; ++slot)
+            slotPitch(slot) = static_cast<uint8_t>(35 + slot);
+    }
 };
 
 // Both map files (`Key` and the key map file) begin alike: the byte before slot 1's voice, the voices of
@@ -77,21 +80,5 @@ constexpr int kFirstControllerStep = 60;  // 60..75: controller step 1..16
 constexpr int kLastControllerStep = 75;
 constexpr int kFirstButtonSelect = 76;  // 76..79: select controller button 1..4
 constexpr int kLastButtonSelect = 79;
-
-// The file `Key`: 419 bytes in seven blocks (the layer voices come before the channel blocks).
-constexpr int kKeyFileSize = 419;
-
-enum class KeyFileLoad {
-    Read,           // opened for reading and writing and read
-    ReadOnly,       // could only be opened for reading; read all the same
-    CreatedDefault  // missing (created empty), empty or unreadable: the shipped map is in force
-};
-
-// Fills `state` from the file at `path` (as far as the file reaches); without a map to read, it takes
-// the map the program ships (BuildDefaultKeyMap), not the bare state where every key plays slot 1.
-KeyFileLoad LoadKeyboardState(KeyboardState &state, const std::string &path);
-// Writes the seven blocks at the start of the file, whole or not at all (a longer file keeps its tail);
-// false if it cannot be written.
-bool SaveKeyboardState(const KeyboardState &state, const std::string &path);
 
 }  // namespace piano

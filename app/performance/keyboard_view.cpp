@@ -1,5 +1,6 @@
 #include "keyboard_view.h"
 
+#include "controller_buttons.h"
 #include "key_map.h"
 
 namespace piano {

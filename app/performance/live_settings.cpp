@@ -1,6 +1,7 @@
 #include "live_settings.h"
 
 #include "control_panel.h"
+#include "controller_buttons.h"
 #include "sliders.h"
 
 namespace piano {

@@ -104,7 +104,8 @@ struct EngineBinding {
     void setAccompProgramFlag(int flag) const;
 
     // Live playing's notes on the keyboard channel: recorded and reported, or neither (a note's extra
-    // releases). 0 when sent.
+    // releases). 0 when sent; a data byte outside 0..127 (a high slot plus an interval, a damaged map)
+    // is no MIDI data byte, and such a message is not sent.
     int32_t sendKeyboard(int status, int data1, int data2) const;
     int32_t sendKeyboardUnrecorded(int status, int data1, int data2) const;
 

@@ -1,6 +1,14 @@
 // The engine's commands by name: the only place in the program that knows their numbers.
 #include "engine_binding.h"
 
+namespace {
+
+bool areDataBytes(int data1, int data2) {
+    return data1 >= 0 && data1 <= 127 && data2 >= 0 && data2 <= 127;
+}
+
+}  // namespace
+
 int32_t EngineBinding::call(int32_t command, int32_t arg, const char *data) const {
     if (controlMidiDrv == nullptr) return 0;
     return controlMidiDrv(command, arg, host, data ? data : "");
@@ -263,9 +271,9 @@ void EngineBinding::setAccompProgramFlag(int flag) const {
 }
 
 int32_t EngineBinding::sendKeyboard(int status, int data1, int data2) const {
-    return sME1 ? sME1(status, data1, data2) : kNotSent;
+    return sME1 && areDataBytes(data1, data2) ? sME1(status, data1, data2) : kNotSent;
 }
 
 int32_t EngineBinding::sendKeyboardUnrecorded(int status, int data1, int data2) const {
-    return sME5 ? sME5(status, data1, data2) : kNotSent;
+    return sME5 && areDataBytes(data1, data2) ? sME5(status, data1, data2) : kNotSent;
 }

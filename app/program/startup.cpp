@@ -207,7 +207,7 @@ bool runCreate(Program &p) {
 
     p.engine.open(state.settings.deviceId);
     state.deviceOpen = true;
-    // Input is posted to the window given to MDRV_OPEN: the port opens after it.
+    // Input is posted to the host the engine is opened with: the port opens after it.
     MidiInput::apply(p.engine, MidiInputChoice::fromSetting(state.settings.midiInput));
 
     state.playState = PlayIdle;

@@ -8,8 +8,10 @@
 #include <QWindow>
 
 #include "control_panel.h"
+#include "controller_buttons.h"
 #include "dialog_buttons.h"
 #include "display_view.h"
+#include "key_file.h"
 #include "key_map.h"
 #include "keyboard_view.h"
 #include "program.h"

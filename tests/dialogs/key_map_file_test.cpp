@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "key_file.h"
 #include "key_map_file.h"
 
 namespace piano {

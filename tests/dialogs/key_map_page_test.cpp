@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "dialog_fixture.h"
+#include "key_file.h"
 #include "key_map_page.h"
 
 namespace piano::test {

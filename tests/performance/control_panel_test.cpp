@@ -1,4 +1,5 @@
 #include "control_panel.h"
+#include "controller_buttons.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

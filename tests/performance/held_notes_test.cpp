@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "control_panel.h"
+#include "controller_buttons.h"
 #include "key_map.h"
 #include "keyboard_view.h"
 #include "recording_engine.h"

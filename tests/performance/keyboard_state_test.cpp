@@ -1,4 +1,5 @@
 #include "keyboard_state.h"
+#include "key_file.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>

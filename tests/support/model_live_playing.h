@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+#include "key_file.h"
 #include "live_playing.h"
 #include "performance.h"
 #include "program_dialogs.h"

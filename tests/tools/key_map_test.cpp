@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <set>
 
+#include "key_file.h"
 #include "keyboard_state.h"
 
 namespace {

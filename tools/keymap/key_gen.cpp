@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "default_key_map.h"
+#include "key_file.h"
 
 int main(int argc, char **argv) {
     if (argc != 2) {

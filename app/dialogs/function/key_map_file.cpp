@@ -1,4 +1,5 @@
 #include "key_map_file.h"
+#include "key_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "keyboard_state.h"
+#include "key_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,11 +45,6 @@ int readAll(int fd, uint8_t *buffer, int capacity) {
 }
 
 }  // namespace
-
-void KeyboardState::installDefaultMap() {
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        slotPitch(slot) = static_cast<uint8_t>(35 + slot);
-}
 
 KeyFileLoad LoadKeyboardState(KeyboardState &state, const std::string &path) {
     KeyFileLoad result = KeyFileLoad::Read;
