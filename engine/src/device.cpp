@@ -1,4 +1,5 @@
-// The engine's life: load, MDRV_OPEN, device open and reopen, unload.
+// The engine's life: load, MDRV_OPEN, device open and reopen, unload; and its clock's tick, which a test
+// may drive by hand.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -111,16 +112,6 @@ int32_t Engine::open(Lock &lock, int32_t device, const NwHost *host) {
     return 1;
 }
 
-int32_t Engine::advanceManualClock(int32_t ms) {
-    {
-        std::lock_guard<std::mutex> guard(mutex_);
-        if (clockMode_ != ClockMode::Manual || s_.clockId == 0 || ms < 0) return 0;
-    }
-    for (int32_t i = 0; i < ms; ++i)
-        tick();
-    return ms;
-}
-
 bool Engine::tick() {
     std::lock_guard<std::mutex> guard(mutex_);
     if (out_) {
@@ -135,4 +126,18 @@ bool Engine::tick() {
            (out_ && out_->holdsBack());
 }
 
+int32_t Engine::advanceManualClock(int32_t ms) {
+    {
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (clockMode_ != ClockMode::Manual || s_.clockId == 0 || ms < 0) return 0;
+    }
+    for (int32_t i = 0; i < ms; ++i)
+        tick();
+    return ms;
+}
+
 }  // namespace nw
+
+extern "C" int32_t nwAdvanceManualClock(int32_t milliseconds) {
+    return nw::libraryEngine().advanceManualClock(milliseconds);
+}

@@ -1,5 +1,6 @@
 // The engine: its state, the host it reports to, the open output device and the 1 ms clock, behind one
-// lock. The library keeps one Engine over static storage; tests build their own and drive ticks by hand.
+// lock. The library's exported functions all work on libraryEngine(); tests build their own engines and
+// drive ticks by hand.
 #pragma once
 
 #include <cstdint>
@@ -137,6 +138,10 @@ class Engine {
     // What the song, the pattern and the keyboard will select (by output::Expected).
     output::ProgramSet expectedPrograms_[std::size(output::kEveryExpected)];
 };
+
+// The engine behind the library's exported functions (library_engine.cpp): made on first use, gone when
+// the library is unloaded.
+Engine &libraryEngine();
 
 // Channel roles and allocations (channels.cpp); plain functions on the state.
 void resetRolesAtOpen(EngineState &s);

@@ -107,3 +107,26 @@ int32_t Engine::send(Sender sender, int32_t status, int32_t data1, int32_t data2
 }
 
 }  // namespace nw
+
+extern "C" {
+
+int32_t sME(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me, s, d1, d2);
+}
+int32_t sME1(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me1, s, d1, d2);
+}
+int32_t sME2(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me2, s, d1, d2);
+}
+int32_t sME3(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me3, s, d1, d2);
+}
+int32_t sME4(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me4, s, d1, d2);
+}
+int32_t sME5(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me5, s, d1, d2);
+}
+
+}  // extern "C"
