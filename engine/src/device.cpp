@@ -69,12 +69,17 @@ void Engine::expectKeyboardPrograms(const char *mask) {
     expectPrograms(output::Expected::Keyboard, programs);
 }
 
+// What waits was meant for this device: it gets one more try at it, and nothing of it reaches the next.
 void Engine::closeDevice() {
+    if (out_) handOnHeld();
+    dropped_ += held_.size();
+    held_.clear();
     out_.reset();
 }
 
 void Engine::attachDevice(std::unique_ptr<output::Device> device) {
     std::lock_guard<std::mutex> guard(mutex_);
+    closeDevice();
     out_ = std::move(device);
 }
 
@@ -115,7 +120,7 @@ int32_t Engine::open(Lock &lock, int32_t device, const NwHost *host) {
 bool Engine::tick() {
     std::lock_guard<std::mutex> guard(mutex_);
     if (out_) {
-        out_->service();
+        handOnHeld();
         if (const uint32_t change = out_->takeOutputChange()) post(WM_MDRV_OUTPUT, change, 0);
     }
     if (songSection()) {
@@ -123,7 +128,7 @@ bool Engine::tick() {
         accompSection();
     }
     return s_.songState == SONG_PLAYING || s_.bufferState != BUF_IDLE || s_.accompState == ACC_RUNNING ||
-           (out_ && out_->holdsBack());
+           !held_.empty();
 }
 
 int32_t Engine::advanceManualClock(int32_t ms) {

@@ -12,6 +12,7 @@
 #include "engine_state.h"
 #include "host_link.h"
 #include "input/midi_input.h"
+#include "message_queue.h"
 #include "output/output.h"
 
 namespace nw {
@@ -53,6 +54,10 @@ class Engine {
     // For tests and tools: the state, read while nothing else runs.
     EngineState &state() { return s_; }
     bool deviceOpen() const { return out_ != nullptr; }
+    // Messages waiting for the device to take them, and those lost since the engine was made: past the
+    // queue's bound, refused outright by a device, or left waiting when their device went.
+    uint32_t heldBack() const { return held_.size(); }
+    uint64_t droppedMessages() const { return dropped_; }
     // Puts a device of the caller's in place of the open one (benchmarks measure with a null device).
     void attachDevice(std::unique_ptr<output::Device> device);
     ClockThread &clock() { return clock_; }
@@ -68,6 +73,9 @@ class Engine {
 
     // Sending (senders.cpp). All of these run with the lock held.
     int32_t route(Route route, uint8_t status, uint8_t data1, uint8_t data2);
+    int32_t deliver(uint32_t packed);
+    // Hands what waits to the device, oldest first; true when nothing waits any more.
+    bool handOnHeld();
     int32_t sendExportLocked(Sender sender, uint8_t status, uint8_t data1, uint8_t data2);
     void appendToBuffer(uint8_t status, uint8_t data1, uint8_t data2);
     void post(uint32_t message, uint32_t wparam, uint32_t lparam) { host_.post(message, wparam, lparam); }
@@ -130,6 +138,9 @@ class Engine {
     std::mutex mutex_;
     HostLink host_;
     std::unique_ptr<output::Device> out_;
+    // What the device could not take yet, in the order it was sent (senders.cpp).
+    MessageQueue held_;
+    uint64_t dropped_ = 0;
     ClockThread clock_;
     std::mutex inputMutex_;  // the input's own: selecting and listing
     input::MidiInput input_;

@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -27,7 +26,6 @@
 #include "output.h"
 #include "preset_keeper.h"
 #include "pulse_stream.h"
-#include "queued_port.h"
 #include "synth_audio.h"
 #include "synth_player.h"
 
@@ -400,7 +398,7 @@ std::shared_ptr<Synth> theSynth() {
 
 // Messages wait (in order) while a preset's samples load, and a program change waits until the samples
 // of the preset it selects are in memory: the engine's threads never wait for a load.
-class SynthDevice final : public QueuedPort {
+class SynthDevice final : public Device {
   public:
     explicit SynthDevice(std::shared_ptr<Synth> synth)
         : owner_(std::move(synth)),
@@ -423,23 +421,23 @@ class SynthDevice final : public QueuedPort {
 
     void expect(Expected which, const ProgramSet &programs) override { presets_.expect(which, programs); }
 
-  private:
-    int writeNow(uint32_t packed) override {
+    int32_t send(uint32_t packed) override {
         std::unique_lock<std::mutex> gate(presets_.gate(), std::try_to_lock);
-        if (!gate) return -EAGAIN;
+        if (!gate) return kSendLater;
         const int status = int(packed & 0xF0), channel = int(packed & 0x0F), data1 = int(packed >> 8 & 0x7F);
         if (status == 0xB0 && data1 == 0 && channel != kDrumChannel)
             bank_[channel] = uint8_t(packed >> 16 & 0x7F);
         if (status == 0xC0) {
             const int key = presetKey(channel == kDrumChannel ? kDrumBank : bank_[channel], data1);
             presets_.selected(key);
-            if (!presets_.ready(key)) return -EAGAIN;
+            if (!presets_.ready(key)) return kSendLater;
         }
         player_.send(packed);
         audio_.wake();
         return 0;
     }
 
+  private:
     std::shared_ptr<Synth> owner_;
     fluid_synth_t *synth_;
     SynthAudio &audio_;
