@@ -8,10 +8,10 @@
 namespace nw {
 
 int32_t Engine::selectMidiInput(int32_t choice, const char *source) {
-    HostLink host;
+    NwHost host{};
     {
         std::lock_guard<std::mutex> guard(mutex_);
-        host = host_;
+        host = host_.callbacks();
     }
     input::Choice c = input::Choice::None;
     if (choice == NW_MIDI_IN_AUTO) c = input::Choice::Auto;
