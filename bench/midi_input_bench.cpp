@@ -105,12 +105,6 @@ struct Rig {
         binding.sME1 = send1;
         perf.keyboardVelocity = 115;
     }
-    nw::HostLink host() const {
-        nw::HostLink link;
-        link.attach(&toWindow);
-        return link;
-    }
-
     // Plays kNotes notes through `deliver` from a thread of its own, a note-on and its note-off every
     // `gap` apart, while this thread runs the event loop; the microseconds from each note-on's delivery
     // to its arrival at the device, or an empty list when some did not arrive.
@@ -163,7 +157,7 @@ void report(benchmark::State &state, const std::vector<double> &micros) {
 
 void BM_MidiInputToNoteOn(benchmark::State &state) {
     Rig rig;
-    rig.input.select(nw::input::Choice::None, "", rig.host());  // posts to the window; no port opened
+    rig.input.select(nw::input::Choice::None, "", rig.toWindow);  // posts to the window; no port opened
     std::vector<double> micros;
     for (auto _ : state)
         micros = rig.play([&](const unsigned char *bytes) { rig.input.receive(bytes, 3); },
@@ -183,7 +177,7 @@ void BM_JackKeyboardToNoteOn(benchmark::State &state) {
     {
         Rig rig;
         QDeadlineTimer deadline(10000);
-        while (!rig.input.select(nw::input::Choice::Auto, "", rig.host()) && !deadline.hasExpired())
+        while (!rig.input.select(nw::input::Choice::Auto, "", rig.toWindow) && !deadline.hasExpired())
             QThread::msleep(100);
         RtMidiOut keyboard(RtMidi::UNIX_JACK, "Bench keyboard");
         int piano = -1;

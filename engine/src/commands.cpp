@@ -398,3 +398,7 @@ void Engine::stopAccomp() {
 }
 
 }  // namespace nw
+
+extern "C" int32_t ControlMidiDrv(int32_t command, int32_t arg, const NwHost *host, const char *data) {
+    return nw::libraryEngine().command(command, arg, host, data);
+}

@@ -1,4 +1,5 @@
-// The engine's life: load, MDRV_OPEN, device open and reopen, unload.
+// The engine's life: load, MDRV_OPEN, device open and reopen, unload; and its clock's tick, which a test
+// may drive by hand.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -68,12 +69,17 @@ void Engine::expectKeyboardPrograms(const char *mask) {
     expectPrograms(output::Expected::Keyboard, programs);
 }
 
+// What waits was meant for this device: it gets one more try at it, and nothing of it reaches the next.
 void Engine::closeDevice() {
+    if (out_) handOnHeld();
+    dropped_ += held_.size();
+    held_.clear();
     out_.reset();
 }
 
 void Engine::attachDevice(std::unique_ptr<output::Device> device) {
     std::lock_guard<std::mutex> guard(mutex_);
+    closeDevice();
     out_ = std::move(device);
 }
 
@@ -111,6 +117,20 @@ int32_t Engine::open(Lock &lock, int32_t device, const NwHost *host) {
     return 1;
 }
 
+bool Engine::tick() {
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (out_) {
+        handOnHeld();
+        if (const uint32_t change = out_->takeOutputChange()) post(WM_MDRV_OUTPUT, change, 0);
+    }
+    if (songSection()) {
+        bufferSection();
+        accompSection();
+    }
+    return s_.songState == SONG_PLAYING || s_.bufferState != BUF_IDLE || s_.accompState == ACC_RUNNING ||
+           !held_.empty();
+}
+
 int32_t Engine::advanceManualClock(int32_t ms) {
     {
         std::lock_guard<std::mutex> guard(mutex_);
@@ -121,18 +141,8 @@ int32_t Engine::advanceManualClock(int32_t ms) {
     return ms;
 }
 
-bool Engine::tick() {
-    std::lock_guard<std::mutex> guard(mutex_);
-    if (out_) {
-        out_->service();
-        if (const uint32_t change = out_->takeOutputChange()) post(WM_MDRV_OUTPUT, change, 0);
-    }
-    if (songSection()) {
-        bufferSection();
-        accompSection();
-    }
-    return s_.songState == SONG_PLAYING || s_.bufferState != BUF_IDLE || s_.accompState == ACC_RUNNING ||
-           (out_ && out_->holdsBack());
-}
-
 }  // namespace nw
+
+extern "C" int32_t nwAdvanceManualClock(int32_t milliseconds) {
+    return nw::libraryEngine().advanceManualClock(milliseconds);
+}

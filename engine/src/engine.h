@@ -1,5 +1,6 @@
 // The engine: its state, the host it reports to, the open output device and the 1 ms clock, behind one
-// lock. The library keeps one Engine over static storage; tests build their own and drive ticks by hand.
+// lock. The library's exported functions all work on libraryEngine(); tests build their own engines and
+// drive ticks by hand.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include "engine_state.h"
 #include "host_link.h"
 #include "input/midi_input.h"
+#include "message_queue.h"
 #include "output/output.h"
 
 namespace nw {
@@ -52,6 +54,10 @@ class Engine {
     // For tests and tools: the state, read while nothing else runs.
     EngineState &state() { return s_; }
     bool deviceOpen() const { return out_ != nullptr; }
+    // Messages waiting for the device to take them, and those lost since the engine was made: past the
+    // queue's bound, refused outright by a device, or left waiting when their device went.
+    uint32_t heldBack() const { return held_.size(); }
+    uint64_t droppedMessages() const { return dropped_; }
     // Puts a device of the caller's in place of the open one (benchmarks measure with a null device).
     void attachDevice(std::unique_ptr<output::Device> device);
     ClockThread &clock() { return clock_; }
@@ -67,6 +73,9 @@ class Engine {
 
     // Sending (senders.cpp). All of these run with the lock held.
     int32_t route(Route route, uint8_t status, uint8_t data1, uint8_t data2);
+    int32_t deliver(uint32_t packed);
+    // Hands what waits to the device, oldest first; true when nothing waits any more.
+    bool handOnHeld();
     int32_t sendExportLocked(Sender sender, uint8_t status, uint8_t data1, uint8_t data2);
     void appendToBuffer(uint8_t status, uint8_t data1, uint8_t data2);
     void post(uint32_t message, uint32_t wparam, uint32_t lparam) { host_.post(message, wparam, lparam); }
@@ -129,6 +138,9 @@ class Engine {
     std::mutex mutex_;
     HostLink host_;
     std::unique_ptr<output::Device> out_;
+    // What the device could not take yet, in the order it was sent (senders.cpp).
+    MessageQueue held_;
+    uint64_t dropped_ = 0;
     ClockThread clock_;
     std::mutex inputMutex_;  // the input's own: selecting and listing
     input::MidiInput input_;
@@ -137,6 +149,10 @@ class Engine {
     // What the song, the pattern and the keyboard will select (by output::Expected).
     output::ProgramSet expectedPrograms_[std::size(output::kEveryExpected)];
 };
+
+// The engine behind the library's exported functions (library_engine.cpp): made on first use, gone when
+// the library is unloaded.
+Engine &libraryEngine();
 
 // Channel roles and allocations (channels.cpp); plain functions on the state.
 void resetRolesAtOpen(EngineState &s);

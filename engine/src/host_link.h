@@ -17,6 +17,9 @@ class HostLink {
     // Without a host the text goes to stderr and the answer is No for a question, else OK.
     int32_t messageBox(const char *text, const char *caption, uint32_t style) const;
 
+    // The callbacks themselves, for MIDI input, which posts to the host on a thread of its own.
+    const NwHost &callbacks() const { return host_; }
+
   private:
     NwHost host_{};
 };

@@ -1,4 +1,5 @@
-// The engine's side of MIDI input: the choice of port and the list of sources, for the host's dialog.
+// The engine's side of MIDI input: the choice of port and the list of sources, for the host's dialog, and
+// the library's entry points to them.
 #include <algorithm>
 #include <cstring>
 
@@ -7,10 +8,10 @@
 namespace nw {
 
 int32_t Engine::selectMidiInput(int32_t choice, const char *source) {
-    HostLink host;
+    NwHost host{};
     {
         std::lock_guard<std::mutex> guard(mutex_);
-        host = host_;
+        host = host_.callbacks();
     }
     input::Choice c = input::Choice::None;
     if (choice == NW_MIDI_IN_AUTO) c = input::Choice::Auto;
@@ -35,3 +36,19 @@ int32_t Engine::midiInputSourceName(int32_t index, char *name, int32_t size) {
 }
 
 }  // namespace nw
+
+extern "C" {
+
+int32_t nwSelectMidiInput(int32_t choice, const char *source) {
+    return nw::libraryEngine().selectMidiInput(choice, source);
+}
+
+int32_t nwMidiInputSourceCount(void) {
+    return nw::libraryEngine().midiInputSourceCount();
+}
+
+int32_t nwMidiInputSourceName(int32_t index, char *name, int32_t size) {
+    return nw::libraryEngine().midiInputSourceName(index, name, size);
+}
+
+}  // extern "C"

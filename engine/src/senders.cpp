@@ -1,6 +1,10 @@
 // The five send routines and the six exported senders. Every message that leaves the engine goes
 // through route(), which is also the one place that refuses malformed messages: a data byte of 0x80 or
 // more would be read by a device as a new status, so such a message is neither recorded, reported nor sent.
+//
+// A device may be unable to take a message for a while (a stalled synthesizer, a 31.25 kbaud cable still
+// busy with a reset burst). Nothing here ever waits for it: what it cannot take now waits in a bounded
+// queue and goes out, in order, on a later send or clock tick; past the bound a message is dropped.
 #include "engine.h"
 
 namespace nw {
@@ -72,7 +76,37 @@ int32_t Engine::route(Route r, uint8_t status, uint8_t data1, uint8_t data2) {
     if (posts(r)) post(WM_MDRV_EVENT, MDRV_EVENT_SENT, packed);
     if (echoes(r) && s_.echo == 1 && status >= 0x80 && status <= 0x9F)
         post(WM_MDRV_KEYS, MDRV_KEYS_NOTE, packed);
-    return out_ ? out_->send(packed) : kSendNoDevice;
+    return deliver(packed);
+}
+
+// What waits goes first, so the device sees messages in the order they were sent. A lost message (the
+// queue is full, or the device will never take it) is counted and answered "not ready".
+int32_t Engine::deliver(uint32_t packed) {
+    if (!out_) return kSendNoDevice;
+    if (handOnHeld()) {
+        const int32_t rc = out_->send(packed);
+        if (rc == 0) return kSendOk;
+        if (rc != output::kSendLater) {
+            ++dropped_;
+            return output::kSendNotReady;
+        }
+    }
+    if (held_.full()) {
+        ++dropped_;
+        return output::kSendNotReady;
+    }
+    held_.push(packed);
+    return kSendOk;
+}
+
+bool Engine::handOnHeld() {
+    while (!held_.empty()) {
+        const int32_t rc = out_->send(held_.front());
+        if (rc == output::kSendLater) return false;
+        if (rc != 0) ++dropped_;
+        held_.pop();
+    }
+    return true;
 }
 
 int32_t Engine::sendExportLocked(Sender sender, uint8_t status, uint8_t data1, uint8_t data2) {
@@ -100,10 +134,33 @@ int32_t Engine::send(Sender sender, int32_t status, int32_t data1, int32_t data2
     {
         std::lock_guard<std::mutex> guard(mutex_);
         result = sendExportLocked(sender, uint8_t(status), uint8_t(data1), uint8_t(data2));
-        waits = out_ && out_->holdsBack();
+        waits = !held_.empty();
     }
     if (waits) clock_.wake();  // the clock hands on what the port could not take yet
     return result;
 }
 
 }  // namespace nw
+
+extern "C" {
+
+int32_t sME(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me, s, d1, d2);
+}
+int32_t sME1(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me1, s, d1, d2);
+}
+int32_t sME2(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me2, s, d1, d2);
+}
+int32_t sME3(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me3, s, d1, d2);
+}
+int32_t sME4(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me4, s, d1, d2);
+}
+int32_t sME5(int32_t s, int32_t d1, int32_t d2) {
+    return nw::libraryEngine().send(nw::Sender::Me5, s, d1, d2);
+}
+
+}  // extern "C"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "output/output.h"
-#include "output/synth_player.h"
+#include "output/synth_device.h"
 
 namespace nwtest {
 namespace {

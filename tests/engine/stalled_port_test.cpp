@@ -5,14 +5,13 @@
 
 #include <cerrno>
 
-#include "output/queued_port.h"
 #include "song_support.h"
 
 namespace nw::test {
 namespace {
 
-// Stands in for a sequencer port: refuses with -EAGAIN while stalled, or fails outright when broken.
-class StandInPort final : public output::QueuedPort {
+// Stands in for a sequencer port: says "later" while stalled, or fails outright when broken.
+class StandInPort final : public output::Device {
   public:
     bool stalled = false;
     bool broken = false;
@@ -21,12 +20,11 @@ class StandInPort final : public output::QueuedPort {
 
     void setVolume(uint32_t) override {}
 
-  private:
-    int writeNow(uint32_t packed) override {
+    int32_t send(uint32_t packed) override {
         if (broken) return -EPIPE;
         if (stalled) {
             ++refusals;
-            return -EAGAIN;
+            return output::kSendLater;
         }
         delivered.push_back(packed);
         return 0;
@@ -39,9 +37,7 @@ struct StalledPortTest : ::testing::Test {
     StandInPort *port = nullptr;
 
     StalledPortTest() {
-        auto device = std::make_unique<StandInPort>();
-        port = device.get();
-        e.engine.attachDevice(std::move(device));
+        port = attachPort();
         // A song of one note every tick on channel 2.
         for (uint32_t i = 0; i < 100; ++i)
             e.s().song[i] = {i == 0 ? 0u : 1u, 0x92, uint8_t(40 + i % 40), 100, 0, 0};
@@ -54,6 +50,13 @@ struct StalledPortTest : ::testing::Test {
         e.s().bendWord = 0;
         e.s().songState = SONG_PLAYING;
     }
+
+    StandInPort *attachPort() {
+        auto device = std::make_unique<StandInPort>();
+        StandInPort *attached = device.get();
+        e.engine.attachDevice(std::move(device));
+        return attached;
+    }
 };
 
 TEST_F(StalledPortTest, RefusedMessagesWaitAndFollowInOrderWhenThePortTakesThemAgain) {
@@ -61,7 +64,7 @@ TEST_F(StalledPortTest, RefusedMessagesWaitAndFollowInOrderWhenThePortTakesThemA
     e.ticks(10);
     EXPECT_EQ(e.s().songPosition, 10u);  // the clock went on
     EXPECT_TRUE(port->delivered.empty());
-    EXPECT_EQ(port->queued(), 10u);
+    EXPECT_EQ(e.engine.heldBack(), 10u);
     EXPECT_EQ(e.engine.send(Sender::Me1, 0x90, 70, 90), kSendOk);  // a key press waits its turn too
 
     port->stalled = false;
@@ -71,32 +74,55 @@ TEST_F(StalledPortTest, RefusedMessagesWaitAndFollowInOrderWhenThePortTakesThemA
         EXPECT_EQ(port->delivered[i], pack(0x92, uint8_t(40 + i), 100)) << i;
     EXPECT_EQ(port->delivered[10], pack(0x95, 70, 90));
     EXPECT_EQ(port->delivered[11], pack(0x92, 50, 100));
-    EXPECT_EQ(port->queued(), 0u);
-    EXPECT_EQ(port->dropped(), 0u);
+    EXPECT_EQ(e.engine.heldBack(), 0u);
+    EXPECT_EQ(e.engine.droppedMessages(), 0u);
 }
 
 TEST_F(StalledPortTest, PastTheBoundMessagesAreDroppedAndCountedWithoutWaiting) {
     port->stalled = true;
-    const uint32_t capacity = output::QueuedPort::kQueueCapacity;
+    const uint32_t capacity = MessageQueue::kCapacity;
     for (uint32_t i = 0; i < capacity; ++i)
         ASSERT_EQ(e.engine.send(Sender::Me, 0xB0, 7, int32_t(i % 128)), kSendOk);
     EXPECT_EQ(e.engine.send(Sender::Me, 0xB0, 7, 1), output::kSendNotReady);
     e.ticks(5);  // five song notes find the queue full
-    EXPECT_EQ(port->dropped(), 6u);
+    EXPECT_EQ(e.engine.droppedMessages(), 6u);
     EXPECT_EQ(e.s().songPosition, 5u);
 
     port->stalled = false;
     e.ticks(1);
     EXPECT_EQ(port->delivered.size(), capacity + 1);
-    EXPECT_EQ(port->queued(), 0u);
+    EXPECT_EQ(e.engine.heldBack(), 0u);
 }
 
 TEST_F(StalledPortTest, PortThatFailsOutrightLosesTheMessageAndKeepsNothingWaiting) {
     port->broken = true;
     EXPECT_EQ(e.engine.send(Sender::Me, 0xB0, 7, 1), output::kSendNotReady);
     e.ticks(3);
-    EXPECT_EQ(port->queued(), 0u);
-    EXPECT_EQ(port->dropped(), 4u);
+    EXPECT_EQ(e.engine.heldBack(), 0u);
+    EXPECT_EQ(e.engine.droppedMessages(), 4u);
+}
+
+// What waits was meant for its own port: replacing the port gives it one more try there, and what that
+// port still refuses is dropped, never sent to the next one.
+TEST_F(StalledPortTest, WhatWaitsNeverReachesTheNextPort) {
+    e.s().songState = SONG_STOPPED;
+    port->stalled = true;
+    e.engine.send(Sender::Me, 0xB0, 7, 1);
+    e.engine.send(Sender::Me, 0xB0, 7, 2);
+    port->stalled = false;  // it takes messages again just as it goes
+    StandInPort *second = attachPort();
+    EXPECT_EQ(e.engine.heldBack(), 0u);
+    EXPECT_EQ(e.engine.droppedMessages(), 0u);
+
+    second->stalled = true;
+    e.engine.send(Sender::Me, 0xB0, 7, 3);
+    e.engine.send(Sender::Me, 0xB0, 7, 4);
+    StandInPort *third = attachPort();  // the second goes still stalled
+    EXPECT_EQ(e.engine.heldBack(), 0u);
+    EXPECT_EQ(e.engine.droppedMessages(), 2u);
+    e.ticks(1);
+    EXPECT_EQ(e.engine.send(Sender::Me, 0xB0, 7, 5), kSendOk);
+    EXPECT_EQ(third->delivered, std::vector<uint32_t>{pack(0xB0, 7, 5)});
 }
 
 }  // namespace

@@ -59,10 +59,10 @@ void MidiInput::receive(const unsigned char *bytes, std::size_t size) const {
     uint32_t packed = status | uint32_t(bytes[1]) << 8;
     if (size == 3) packed |= uint32_t(bytes[2]) << 16;
     if ((packed >> 8 & 0x80) || (packed >> 16 & 0x80)) return;
-    host_.post(WM_MDRV_INPUT, 1, packed);
+    if (host_.post) host_.post(host_.context, WM_MDRV_INPUT, 1, packed);
 }
 
-bool MidiInput::select(Choice choice, const std::string &source, const HostLink &host) {
+bool MidiInput::select(Choice choice, const std::string &source, const NwHost &host) {
     if (isOpen() && choice == choice_ && source == source_) return true;
     close();
     host_ = host;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host_link.h"
+#include "notewire/notewire.h"
 
 class RtMidiIn;
 
@@ -26,9 +26,9 @@ class MidiInput {
     MidiInput(const MidiInput &) = delete;
     MidiInput &operator=(const MidiInput &) = delete;
 
-    // Opens the port for `choice` (reopened only when the choice changed) and posts to `host`. False when
-    // there is no sequencer to open it on, which is said once on stderr.
-    bool select(Choice choice, const std::string &source, const HostLink &host);
+    // Opens the port for `choice` (reopened only when the choice changed) and posts to `host`, whose
+    // callbacks are copied. False when there is no sequencer to open it on, which is said once on stderr.
+    bool select(Choice choice, const std::string &source, const NwHost &host);
     void close();
     bool isOpen() const { return port_ != nullptr; }
 
@@ -45,7 +45,7 @@ class MidiInput {
     bool open(Choice choice, const std::string &source);
     std::unique_ptr<SourcePorts> openSequencer();
 
-    HostLink host_;
+    NwHost host_{};
     std::unique_ptr<SourcePorts> ports_;
     std::unique_ptr<RtMidiIn> port_;
     bool jack_ = false;

@@ -1,12 +1,11 @@
 // ALSA sequencer ports: every writable port of another client is a device; opening one connects the
-// engine's own port to it. The sequencer is opened non-blocking: a port that cannot keep up never holds
-// the engine (see QueuedPort).
+// engine's own port to it. The sequencer is opened non-blocking: a port that cannot keep up says "later"
+// (-EAGAIN, kSendLater) and never holds the engine, which keeps the message until the port takes it.
 #include <alsa/asoundlib.h>
 
 #include <cstdio>
 
 #include "output.h"
-#include "queued_port.h"
 
 namespace nw::output {
 namespace {
@@ -28,7 +27,7 @@ int32_t technologyOf(unsigned type) {
     return 2;
 }
 
-class AlsaDevice final : public QueuedPort {
+class AlsaDevice final : public Device {
   public:
     AlsaDevice(snd_seq_t *seq, int port) : seq_(seq), port_(port) {}
     ~AlsaDevice() override {
@@ -38,15 +37,13 @@ class AlsaDevice final : public QueuedPort {
             send(uint32_t(0xB0 | channel) | 64u << 8);   // sustain off
             send(uint32_t(0xB0 | channel) | 123u << 8);  // all notes off
         }
-        flush();
         snd_seq_drain_output(seq_);
         snd_seq_close(seq_);
     }
 
     void setVolume(uint32_t) override {}  // a port has no master volume of its own
 
-  private:
-    int writeNow(uint32_t packed) override {
+    int32_t send(uint32_t packed) override {
         snd_seq_event_t ev;
         snd_seq_ev_clear(&ev);
         snd_seq_ev_set_source(&ev, port_);
@@ -83,6 +80,7 @@ class AlsaDevice final : public QueuedPort {
         return rc < 0 ? rc : 0;
     }
 
+  private:
     snd_seq_t *seq_;
     int port_;
 };

@@ -1,5 +1,6 @@
-// The built-in synthesizer: FluidSynth with a General MIDI SoundFont. The synthesizer is made once per
-// process and kept across closing and reopening; closing silences and resets it. Its audio output and
+// The built-in synthesizer: FluidSynth with a General MIDI SoundFont, played by the device of
+// synth_device.h. The synthesizer is made once per process and kept across closing and reopening;
+// closing the device silences and resets it. Its audio output and
 // its SoundFont (which takes the better part of a second to load) start beside the program, so a
 // missing or slow sound server never holds the window; what fails is kept to be told to the user once,
 // and tried again the next time the device is opened.
@@ -13,7 +14,6 @@
 #include <sys/stat.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -27,16 +27,12 @@
 #include "output.h"
 #include "preset_keeper.h"
 #include "pulse_stream.h"
-#include "queued_port.h"
 #include "synth_audio.h"
-#include "synth_player.h"
+#include "synth_device.h"
 
 namespace nw::output {
 namespace {
 
-// The gain at the top of the master volume: a ten-key layered chord over a loud song still stays below
-// full scale there.
-constexpr double kFullScaleGain = 0.7;
 constexpr int kPolyphony = 256;
 // How long opening waits for the audio output to start; a slower one comes up behind the open device.
 constexpr auto kAudioStartWait = std::chrono::milliseconds(200);
@@ -78,14 +74,6 @@ bool looksLikeSoundFont(const std::string &path) {
 
 void quietLog(int, const char *, void *) {}
 
-// The master volume (0..65535) as the synthesizer's gain. The gain follows the square of the volume, as
-// loudness controls do: half volume is -12 dB, so the whole slider is useful, and the program's default
-// place sits 6.5 dB below the top, which leaves the headroom for everything playing at once.
-double gainForVolume(uint32_t volume) {
-    const double share = double(volume & 0xFFFF) / 65535.0;
-    return kFullScaleGain * share * share;
-}
-
 // Until the program sets the volume, the synthesizer plays at the program's default.
 constexpr uint32_t kInitialVolume = 45000;
 
@@ -97,7 +85,7 @@ struct Output {
     bool running() const { return pulse || fluid; }
 };
 
-class Synth {
+class Synth final : public SharedSynth {
   public:
     ~Synth() {
         if (audioStarter_.joinable()) audioStarter_.join();
@@ -147,12 +135,10 @@ class Synth {
         settled_.wait(lock, [this] { return audio_ != Stage::Busy && font_ != Stage::Busy; });
     }
 
-    fluid_synth_t *synth() const { return synth_; }
-    SynthAudio &audioPath() { return *path_; }
-    PresetKeeper &presets() { return *presets_; }
-
-    // NW_OUTPUT_LOST or NW_OUTPUT_BACK when the sound output was lost or came back since the last call.
-    uint32_t takeChange() { return change_.exchange(0); }
+    fluid_synth_t *synth() const override { return synth_; }
+    SynthAudio &audioPath() override { return *path_; }
+    PresetKeeper &presets() override { return *presets_; }
+    uint32_t takeChange() override { return change_.exchange(0); }
 
   private:
     enum class Stage { Idle, Busy, Done, Failed };
@@ -397,56 +383,6 @@ std::shared_ptr<Synth> theSynth() {
     static std::shared_ptr<Synth> synth = std::make_shared<Synth>();
     return synth;
 }
-
-// Messages wait (in order) while a preset's samples load, and a program change waits until the samples
-// of the preset it selects are in memory: the engine's threads never wait for a load.
-class SynthDevice final : public QueuedPort {
-  public:
-    explicit SynthDevice(std::shared_ptr<Synth> synth)
-        : owner_(std::move(synth)),
-          synth_(owner_->synth()),
-          audio_(owner_->audioPath()),
-          presets_(owner_->presets()),
-          player_(synth_) {}
-    ~SynthDevice() override {
-        fluid_synth_all_sounds_off(synth_, -1);
-        fluid_synth_system_reset(synth_);
-        audio_.wake();
-    }
-
-    void setVolume(uint32_t volume) override {
-        fluid_synth_set_gain(synth_, float(gainForVolume(volume)));
-        audio_.wake();
-    }
-
-    uint32_t takeOutputChange() override { return owner_->takeChange(); }
-
-    void expect(Expected which, const ProgramSet &programs) override { presets_.expect(which, programs); }
-
-  private:
-    int writeNow(uint32_t packed) override {
-        std::unique_lock<std::mutex> gate(presets_.gate(), std::try_to_lock);
-        if (!gate) return -EAGAIN;
-        const int status = int(packed & 0xF0), channel = int(packed & 0x0F), data1 = int(packed >> 8 & 0x7F);
-        if (status == 0xB0 && data1 == 0 && channel != kDrumChannel)
-            bank_[channel] = uint8_t(packed >> 16 & 0x7F);
-        if (status == 0xC0) {
-            const int key = presetKey(channel == kDrumChannel ? kDrumBank : bank_[channel], data1);
-            presets_.selected(key);
-            if (!presets_.ready(key)) return -EAGAIN;
-        }
-        player_.send(packed);
-        audio_.wake();
-        return 0;
-    }
-
-    std::shared_ptr<Synth> owner_;
-    fluid_synth_t *synth_;
-    SynthAudio &audio_;
-    PresetKeeper &presets_;
-    SynthPlayer player_;
-    uint8_t bank_[16] = {};  // each channel's bank select (the synthesizer takes its first byte alone)
-};
 
 }  // namespace
 

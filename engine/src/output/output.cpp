@@ -86,3 +86,15 @@ std::unique_ptr<Device> open(int32_t device) {
 }
 
 }  // namespace nw::output
+
+extern "C" {
+
+int32_t nwOutputDeviceCount(void) {
+    return nw::output::deviceCount();
+}
+
+int32_t nwOutputDeviceCaps(int32_t device, NwDeviceCaps *caps) {
+    return nw::output::deviceCaps(device, caps) ? 1 : 0;
+}
+
+}  // extern "C"

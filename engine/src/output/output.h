@@ -4,6 +4,7 @@
 // every device opens as a capture sink that logs each call to that file.
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,15 +18,11 @@ namespace nw::output {
 class Device {
   public:
     virtual ~Device() = default;
-    // Sends one packed short message; returns 0 or a non-zero error.
+    // Hands one packed short message to the device at once: 0 when taken, kSendLater when it cannot be
+    // taken now (the engine keeps it and tries again), any other value when it never will. Never waits.
     virtual int32_t send(uint32_t packed) = 0;
     // Left volume in the low 16 bits, right in the high 16 bits.
     virtual void setVolume(uint32_t volume) = 0;
-    // Called on every clock tick: a device that holds back what its port could not take yet hands it
-    // on here. Never waits.
-    virtual void service() {}
-    // True while messages wait for service() to hand them on.
-    virtual bool holdsBack() const { return false; }
     // NW_OUTPUT_LOST or NW_OUTPUT_BACK when the device's sound output was lost or came back since the
     // last call, else 0. Never waits.
     virtual uint32_t takeOutputChange() { return 0; }
@@ -33,6 +30,9 @@ class Device {
     // its kind: a device that loads its presets has them ready before they are played. Never waits.
     virtual void expect(Expected, const ProgramSet &) {}
 };
+
+// A device's "not now", as the ALSA sequencer says it.
+inline constexpr int32_t kSendLater = -EAGAIN;
 
 // midiOutShortMsg's "not ready": the message could neither go out nor wait its turn, and is dropped.
 inline constexpr int32_t kSendNotReady = 67;

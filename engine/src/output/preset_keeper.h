@@ -8,9 +8,9 @@
 //   - every program of the loaded accompaniment pattern,
 //   - the presets selected lately (the keyboard's voices, its layers and its release program), the
 //     least recently selected dropped beyond kRecentCapacity, and the reset state (piano, standard kit).
-// A load holds the gate; the device never waits for it (it holds its messages back while the gate is
-// taken, or while the preset a program change selects is not in memory yet, and hands them on at a
-// later clock tick). The audio thread never takes the synthesizer's lock, so it never waits for a load.
+// A load holds the gate; the device never waits for it (it answers "later" while the gate is taken, or
+// while the preset a program change selects is not in memory yet, and the engine hands the message on
+// at a later clock tick). The audio thread never takes the synthesizer's lock, so it never waits for a load.
 #pragma once
 
 #include <fluidsynth.h>

@@ -1,6 +1,68 @@
-#include "synth_player.h"
+#include "synth_device.h"
+
+#include <mutex>
+
+#include "preset_keeper.h"
+#include "synth_audio.h"
 
 namespace nw::output {
+namespace {
+
+// The gain at the top of the master volume: a ten-key layered chord over a loud song still stays below
+// full scale there.
+constexpr double kFullScaleGain = 0.7;
+
+}  // namespace
+
+// The gain follows the square of the volume, as loudness controls do: half volume is -12 dB, so the
+// whole slider is useful, and the program's default place sits 6.5 dB below the top, which leaves the
+// headroom for everything playing at once.
+double gainForVolume(uint32_t volume) {
+    const double share = double(volume & 0xFFFF) / 65535.0;
+    return kFullScaleGain * share * share;
+}
+
+SynthDevice::SynthDevice(std::shared_ptr<SharedSynth> synth)
+    : owner_(std::move(synth)),
+      synth_(owner_->synth()),
+      audio_(owner_->audioPath()),
+      presets_(owner_->presets()),
+      player_(synth_) {}
+
+SynthDevice::~SynthDevice() {
+    fluid_synth_all_sounds_off(synth_, -1);
+    fluid_synth_system_reset(synth_);
+    audio_.wake();
+}
+
+int32_t SynthDevice::send(uint32_t packed) {
+    std::unique_lock<std::mutex> gate(presets_.gate(), std::try_to_lock);
+    if (!gate) return kSendLater;
+    const int status = int(packed & 0xF0), channel = int(packed & 0x0F), data1 = int(packed >> 8 & 0x7F);
+    if (status == 0xB0 && data1 == 0 && channel != kDrumChannel)
+        bank_[channel] = uint8_t(packed >> 16 & 0x7F);
+    if (status == 0xC0) {
+        const int key = presetKey(channel == kDrumChannel ? kDrumBank : bank_[channel], data1);
+        presets_.selected(key);
+        if (!presets_.ready(key)) return kSendLater;
+    }
+    player_.send(packed);
+    audio_.wake();
+    return 0;
+}
+
+void SynthDevice::setVolume(uint32_t volume) {
+    fluid_synth_set_gain(synth_, float(gainForVolume(volume)));
+    audio_.wake();
+}
+
+uint32_t SynthDevice::takeOutputChange() {
+    return owner_->takeChange();
+}
+
+void SynthDevice::expect(Expected which, const ProgramSet &programs) {
+    presets_.expect(which, programs);
+}
 
 SynthPlayer::SynthPlayer(fluid_synth_t *synth) : synth_(synth) {
     // The drum channel's layers play kits too.
