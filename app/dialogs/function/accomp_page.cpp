@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "function_dialog.h"
+#include "function_pages.h"
 #include "ui_text.h"
 
 namespace piano {
@@ -19,7 +19,7 @@ QString entryText(int entry, const QString &separator, const QString &path) {
 
 }  // namespace
 
-AccompPage::AccompPage(FunctionDialog &dialog) : dialog_(dialog) {
+AccompPage::AccompPage(FunctionPages &dialog) : dialog_(dialog) {
     list = new QListWidget(this);
     PlaceOnSheet(list, 8, 8, 346, 130);
     auto *note = new QLabel(UiText::tr("注释:面板1为停止伴奏"), this);
@@ -31,7 +31,7 @@ AccompPage::AccompPage(FunctionDialog &dialog) : dialog_(dialog) {
 
     connect(openButton, &QPushButton::clicked, this, &AccompPage::chooseFile);
     connect(list, &QListWidget::itemDoubleClicked, this, [this] { chooseFile(); });
-    connect(okButton, &QPushButton::clicked, &dialog_, &QDialog::close);
+    connect(okButton, &QPushButton::clicked, this, [this] { dialog_.closeDialog(); });
 }
 
 void AccompPage::prepare() {

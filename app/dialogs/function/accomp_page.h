@@ -7,12 +7,12 @@ class QPushButton;
 
 namespace piano {
 
-class FunctionDialog;
+class FunctionPages;
 
 class AccompPage : public QWidget {
     Q_OBJECT
   public:
-    explicit AccompPage(FunctionDialog &dialog);
+    explicit AccompPage(FunctionPages &dialog);
 
     void prepare();
     // "打开" and a double-click on an entry: choose the file of the selected entry.
@@ -23,7 +23,7 @@ class AccompPage : public QWidget {
     QPushButton *okButton = nullptr;
 
   private:
-    FunctionDialog &dialog_;
+    FunctionPages &dialog_;
 };
 
 }  // namespace piano

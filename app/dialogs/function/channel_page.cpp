@@ -7,12 +7,10 @@
 
 #include "channel_rows.h"
 #include "controller_list.h"
-#include "controller_page.h"
-#include "function_dialog.h"
+#include "function_pages.h"
 #include "knob_area.h"
 #include "ui_text.h"
 #include "voice_list.h"
-#include "voice_page.h"
 
 namespace piano {
 namespace {
@@ -42,7 +40,7 @@ QString voiceText(int program) {
 
 }  // namespace
 
-ChannelPage::ChannelPage(FunctionDialog &dialog) : dialog_(dialog) {
+ChannelPage::ChannelPage(FunctionPages &dialog) : dialog_(dialog) {
     checkList = new QListWidget(this);
     checkList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     checkList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -79,7 +77,7 @@ ChannelPage::ChannelPage(FunctionDialog &dialog) : dialog_(dialog) {
     connect(checkList, &QListWidget::itemChanged, this, &ChannelPage::userChanged);
     connect(checkList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *i) { doubleClickRow(checkList->row(i)); });
-    connect(okButton, &QPushButton::clicked, &dialog_, &QDialog::close);
+    connect(okButton, &QPushButton::clicked, this, [this] { dialog_.closeDialog(); });
 }
 
 bool ChannelPage::rowChecked(int row) const {
@@ -171,8 +169,7 @@ void ChannelPage::doubleClickRow(int row) {
     if (!rowChecked(row)) return;
     checkList->setCurrentRow(row);
     const int program = dialog_.context().keys().channelVoice(row);
-    dialog_.voicePage()->prepareFixed(VoicePage::kChannel, program);
-    dialog_.showTab(FunctionTab::Voice, FunctionSize::kVoiceForChannel);
+    dialog_.chooseChannelVoice(program);
 }
 
 void ChannelPage::applyProgram(int program) {
@@ -188,8 +185,7 @@ void ChannelPage::pressNumber(int channel) {
 
 void ChannelPage::clickNumber(int channel) {
     pressNumber(channel);
-    dialog_.controllerPage()->prepareForChannel();
-    dialog_.showTab(FunctionTab::Controllers, FunctionSize::kControllerForChannel);
+    dialog_.chooseChannelController();
 }
 
 void ChannelPage::applyKnob(int x, int y) {

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace piano {
 
-class FunctionDialog;
+class FunctionPages;
 class KnobArea;
 
 class ChannelPage : public QWidget {
@@ -21,7 +21,7 @@ class ChannelPage : public QWidget {
     static constexpr int kKnobMin = 16;   // knob position of value 0
     static constexpr int kKnobEnd = 144;  // first position past value 127
 
-    explicit ChannelPage(FunctionDialog &dialog);
+    explicit ChannelPage(FunctionPages &dialog);
 
     // Knobs, controller labels and rows.
     void prepare();
@@ -58,7 +58,7 @@ class ChannelPage : public QWidget {
   private:
     void userChanged(QListWidgetItem *item);
 
-    FunctionDialog &dialog_;
+    FunctionPages &dialog_;
     std::array<bool, kChannels> checked_{};
 };
 

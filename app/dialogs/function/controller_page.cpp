@@ -4,10 +4,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "channel_page.h"
 #include "choice_list.h"
 #include "controller_list.h"
-#include "function_dialog.h"
+#include "function_pages.h"
 #include "targeted_choices.h"
 #include "ui_text.h"
 
@@ -22,7 +21,7 @@ const char *const kTargetTexts[] = {
 
 }  // namespace
 
-ControllerPage::ControllerPage(FunctionDialog &dialog) : dialog_(dialog) {
+ControllerPage::ControllerPage(FunctionPages &dialog) : dialog_(dialog) {
     QStringList targets, rows;
     for (const char *text : kTargetTexts)
         targets << UiText::tr(text);
@@ -95,11 +94,7 @@ void ControllerPage::clickRow(int row) {
     list->setCurrentRow(row);
     const int t = target();
     store(t, kControllerList[row].number);
-    if (t == kChannel) {
-        dialog_.showTab(FunctionTab::Channels, FunctionSize::kChannels);
-        dialog_.swallowSecondClick();
-        dialog_.channelPage()->refreshLabels();
-    }
+    if (t == kChannel) dialog_.channelControllerChosen();
 }
 
 void ControllerPage::doubleClickRow(int row) {
@@ -112,7 +107,7 @@ void ControllerPage::doubleClickRow(int row) {
     }
     if (target() == kAccompEffect)
         dialog_.context().engine().setAccompController(dialog_.context().program.state.settings.controlCode);
-    dialog_.close();
+    dialog_.closeDialog();
 }
 
 void ControllerPage::confirm() {

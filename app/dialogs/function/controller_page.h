@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace piano {
 
-class FunctionDialog;
+class FunctionPages;
 
 class ControllerPage : public QWidget {
     Q_OBJECT
@@ -17,7 +17,7 @@ class ControllerPage : public QWidget {
     static constexpr int kAccompEffect = 4;
     static constexpr int kChannel = 5;
 
-    explicit ControllerPage(FunctionDialog &dialog);
+    explicit ControllerPage(FunctionPages &dialog);
 
     void prepareFromMainWindow();
     void prepareForChannel();
@@ -38,7 +38,7 @@ class ControllerPage : public QWidget {
     void store(int target, int number);
     void showNumber(int target);
 
-    FunctionDialog &dialog_;
+    FunctionPages &dialog_;
 };
 
 }  // namespace piano

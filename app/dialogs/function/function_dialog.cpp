@@ -48,10 +48,6 @@ constexpr int kContainerSpareHeight = 260;
 
 }  // namespace
 
-void PlaceOnSheet(QWidget *widget, int x, int y, int width, int height) {
-    widget->setGeometry(x - kPageContainerLeft, y - kPageContainerTop, width, height);
-}
-
 FunctionDialog::FunctionDialog(FunctionContext context, int functionPage, QWidget *parent)
     : QDialog(parent), context_(context), openedPage_(functionPage) {
     setObjectName("Form3");
@@ -76,7 +72,7 @@ FunctionDialog::FunctionDialog(FunctionContext context, int functionPage, QWidge
           static_cast<QWidget *>(controllers_)})
         container_->addWidget(page);
 
-    keys_ = std::make_unique<PageKeys>(*this);
+    keys_ = std::make_unique<PageKeys>(*this, *this);
     secondClick_ = std::make_unique<SecondClickGuard>(*this);
     keyMap_->fillChoiceLists();
     loadBackground();
@@ -131,6 +127,28 @@ QAbstractButton *FunctionDialog::mainButton() const {
 
 void FunctionDialog::swallowSecondClick() {
     secondClick_->arm();
+}
+
+void FunctionDialog::chooseChannelVoice(int program) {
+    voice_->prepareFixed(VoicePage::kChannel, program);
+    showTab(FunctionTab::Voice, FunctionSize::kVoiceForChannel);
+}
+
+void FunctionDialog::chooseChannelController() {
+    controllers_->prepareForChannel();
+    showTab(FunctionTab::Controllers, FunctionSize::kControllerForChannel);
+}
+
+void FunctionDialog::channelVoiceChosen(int program) {
+    showTab(FunctionTab::Channels, FunctionSize::kChannels);
+    swallowSecondClick();
+    channels_->applyProgram(program);
+}
+
+void FunctionDialog::channelControllerChosen() {
+    showTab(FunctionTab::Channels, FunctionSize::kChannels);
+    swallowSecondClick();
+    channels_->refreshLabels();
 }
 
 FunctionTab FunctionDialog::currentTab() const {

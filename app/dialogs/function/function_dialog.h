@@ -6,7 +6,7 @@
 #include <QSize>
 #include <memory>
 
-#include "function_context.h"
+#include "function_pages.h"
 
 class QAbstractButton;
 class QLabel;
@@ -35,20 +35,17 @@ inline const QSize kVoiceForChannel{187, 330};
 inline const QSize kControllerForChannel{190, 330};
 }  // namespace FunctionSize
 
-// The page container sits this far above and left of the client area, which hides the tab strip.
-constexpr int kPageContainerTop = -22;
-constexpr int kPageContainerLeft = -3;
 // The caption and borders the outer sizes include.
 constexpr int kFrameWidth = 6;
 constexpr int kFrameHeight = 25;
 
-class FunctionDialog : public QDialog {
+class FunctionDialog : public QDialog, public FunctionPages {
     Q_OBJECT
   public:
     FunctionDialog(FunctionContext context, int functionPage, QWidget *parent = nullptr);
     ~FunctionDialog() override;
 
-    FunctionContext &context() { return context_; }
+    FunctionContext &context() override { return context_; }
     // The page selector it was opened with.
     int openedPage() const { return openedPage_; }
 
@@ -57,13 +54,19 @@ class FunctionDialog : public QDialog {
     FunctionTab currentTab() const;
     QSize outerSize() const { return outerSize_; }
     int containerTop() const;
-    void setContainerTop(int top);
+    void setContainerTop(int top) override;
     bool hasBackground() const;
     // The button Enter presses on the page shown.
-    QAbstractButton *mainButton() const;
+    QAbstractButton *mainButton() const override;
     // The click being handled replaced the page under the mouse: the second click of a double-click
     // lands nowhere.
     void swallowSecondClick();
+
+    void closeDialog() override { close(); }
+    void chooseChannelVoice(int program) override;
+    void chooseChannelController() override;
+    void channelVoiceChosen(int program) override;
+    void channelControllerChosen() override;
 
     AccompPage *accompPage() const { return accomp_; }
     SavePage *savePage() const { return save_; }
@@ -103,9 +106,5 @@ class FunctionDialog : public QDialog {
     std::unique_ptr<PageKeys> keys_;
     std::unique_ptr<SecondClickGuard> secondClick_;
 };
-
-// Page widgets lay their controls out in sheet coordinates: the client-area position they show at
-// while the container is in its normal place.
-void PlaceOnSheet(QWidget *widget, int x, int y, int width, int height);
 
 }  // namespace piano

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "choice_list.h"
-#include "function_dialog.h"
+#include "function_pages.h"
 #include "key_list.h"
 #include "key_map_file.h"
 #include "ui_text.h"
@@ -41,7 +41,7 @@ void selectRowOrNone(QListWidget *list, int row) {
 
 }  // namespace
 
-KeyMapPage::KeyMapPage(FunctionDialog &dialog) : dialog_(dialog) {
+KeyMapPage::KeyMapPage(FunctionPages &dialog) : dialog_(dialog) {
     // Each list is as wide as its longest row, so none needs a horizontal scroll bar.
     auto *keys = new QGroupBox(UiText::tr("键盘的按键"), this);
     PlaceOnSheet(keys, 4, 2, 182, 262);
@@ -81,7 +81,7 @@ KeyMapPage::KeyMapPage(FunctionDialog &dialog) : dialog_(dialog) {
             [this](QListWidgetItem *i) { selectPitch(pitchList->row(i)); });
     connect(saveButton, &QPushButton::clicked, this, &KeyMapPage::saveMap);
     connect(openButton, &QPushButton::clicked, this, &KeyMapPage::loadMap);
-    connect(okButton, &QPushButton::clicked, &dialog_, &QDialog::close);
+    connect(okButton, &QPushButton::clicked, this, [this] { dialog_.closeDialog(); });
 }
 
 void KeyMapPage::fillChoiceLists() {

@@ -8,12 +8,12 @@ class QPushButton;
 
 namespace piano {
 
-class FunctionDialog;
+class FunctionPages;
 
 class KeyMapPage : public QWidget {
     Q_OBJECT
   public:
-    explicit KeyMapPage(FunctionDialog &dialog);
+    explicit KeyMapPage(FunctionPages &dialog);
 
     // Copies the voice and note names into the program and pitch lists.
     void fillChoiceLists();
@@ -40,7 +40,7 @@ class KeyMapPage : public QWidget {
     void enableSlotLists(bool enabled);
     int selectedKeyCode() const;
 
-    FunctionDialog &dialog_;
+    FunctionPages &dialog_;
 };
 
 }  // namespace piano

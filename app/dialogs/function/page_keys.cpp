@@ -1,5 +1,7 @@
 #include "page_keys.h"
 
+#include <QDialog>
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -8,7 +10,7 @@
 #include <QLineEdit>
 #include <QWindow>
 
-#include "function_dialog.h"
+#include "function_pages.h"
 
 namespace piano {
 namespace {
@@ -46,7 +48,7 @@ bool takesText(const QWidget *widget) {
 
 }  // namespace
 
-PageKeys::PageKeys(FunctionDialog &dialog) : dialog_(dialog) {
+PageKeys::PageKeys(QDialog &dialog, FunctionPages &pages) : dialog_(dialog), pages_(pages) {
     // Key events reach the dialog's platform window first, before any of its widgets sees them.
     qApp->installEventFilter(this);
 }
@@ -68,13 +70,13 @@ bool PageKeys::eventFilter(QObject *watched, QEvent *event) {
         if (type == QEvent::KeyPress && !key->isAutoRepeat()) {
             if (key->key() == Qt::Key_Escape)
                 dialog_.close();
-            else if (QAbstractButton *button = dialog_.mainButton(); button && button->isEnabled())
+            else if (QAbstractButton *button = pages_.mainButton(); button && button->isEnabled())
                 button->click();
         }
         return true;
     }
     if (pageUses(*key)) return false;
-    dialog_.context().program.live.keyEvent(key);
+    pages_.context().program.live.keyEvent(key);
     // Played, so a list does not also jump to a row starting with the key's letter.
     return true;
 }

@@ -4,15 +4,17 @@
 // plays as it does over the main window. Enter presses the page's main button, Escape closes the dialog.
 #include <QObject>
 
+class QDialog;
+
 class QKeyEvent;
 
 namespace piano {
 
-class FunctionDialog;
+class FunctionPages;
 
 class PageKeys : public QObject {
   public:
-    explicit PageKeys(FunctionDialog &dialog);
+    PageKeys(QDialog &dialog, FunctionPages &pages);
     ~PageKeys() override;
 
   protected:
@@ -21,7 +23,8 @@ class PageKeys : public QObject {
   private:
     bool pageUses(const QKeyEvent &key) const;
 
-    FunctionDialog &dialog_;
+    QDialog &dialog_;
+    FunctionPages &pages_;
 };
 
 }  // namespace piano

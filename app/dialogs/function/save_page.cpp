@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 
-#include "function_dialog.h"
+#include "function_pages.h"
 #include "ui_text.h"
 
 namespace piano {
@@ -32,7 +32,7 @@ constexpr uint32_t kQuestionIcon = 0x20;
 
 }  // namespace
 
-SavePage::SavePage(FunctionDialog &dialog) : dialog_(dialog) {
+SavePage::SavePage(FunctionPages &dialog) : dialog_(dialog) {
     auto *typeLabel = new QLabel(UiText::tr("文件类型："), this);
     PlaceOnSheet(typeLabel, 10, 12, 70, 18);
     takeButton = new QRadioButton(UiText::tr("配音文件 *.TKB"), this);
@@ -70,7 +70,7 @@ SavePage::SavePage(FunctionDialog &dialog) : dialog_(dialog) {
     connect(optionsButton, &QPushButton::clicked, this, &SavePage::showOptions);
     connect(browseButton, &QPushButton::clicked, this, &SavePage::browse);
     connect(saveButton, &QPushButton::clicked, this, &SavePage::save);
-    connect(okButton, &QPushButton::clicked, &dialog_, &QDialog::close);
+    connect(okButton, &QPushButton::clicked, this, [this] { dialog_.closeDialog(); });
     connect(optionsOkButton, &QPushButton::clicked, this, &SavePage::showMainView);
     connect(saveTkbBox, &QCheckBox::clicked, this, &SavePage::setSaveTkb);
     connect(savePlayBox, &QCheckBox::clicked, this, &SavePage::setSavePlay);
@@ -192,7 +192,7 @@ void SavePage::save() {
         takeType() ? c.engine().saveTake(path.constData()) : c.engine().saveMidiFile(path.constData());
     if (!saved) return;
     ++c.program.state.takesSaved;
-    dialog_.close();
+    dialog_.closeDialog();
 }
 
 }  // namespace piano

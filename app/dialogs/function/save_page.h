@@ -10,12 +10,12 @@ class QRadioButton;
 
 namespace piano {
 
-class FunctionDialog;
+class FunctionPages;
 
 class SavePage : public QWidget {
     Q_OBJECT
   public:
-    explicit SavePage(FunctionDialog &dialog);
+    explicit SavePage(FunctionPages &dialog);
 
     void prepare();
     void chooseTake();
@@ -45,7 +45,7 @@ class SavePage : public QWidget {
     void setName(const QString &name);
     bool nameUsable(const QString &name) const;
 
-    FunctionDialog &dialog_;
+    FunctionPages &dialog_;
 };
 
 }  // namespace piano

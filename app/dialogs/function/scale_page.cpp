@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "choice_list.h"
-#include "function_dialog.h"
+#include "function_pages.h"
 #include "ui_text.h"
 #include "voice_list.h"
 
@@ -18,7 +18,7 @@ constexpr int kHighestNote = 127;
 
 }  // namespace
 
-ScalePage::ScalePage(FunctionDialog &dialog) : dialog_(dialog) {
+ScalePage::ScalePage(FunctionPages &dialog) : dialog_(dialog) {
     regionBox = new QComboBox(this);
     for (int r = 1; r <= kRegions; ++r)
         regionBox->addItem(UiText::tr("第%1个八度区").arg(r));
@@ -67,12 +67,12 @@ void ScalePage::assign(int note) {
 void ScalePage::doubleClickNote(int note) {
     noteList->setCurrentRow(note);
     assign(note);
-    dialog_.close();
+    dialog_.closeDialog();
 }
 
 void ScalePage::confirm() {
     assign(noteList->currentRow());
-    dialog_.close();
+    dialog_.closeDialog();
 }
 
 }  // namespace piano

@@ -8,12 +8,12 @@ class QPushButton;
 
 namespace piano {
 
-class FunctionDialog;
+class FunctionPages;
 
 class ScalePage : public QWidget {
     Q_OBJECT
   public:
-    explicit ScalePage(FunctionDialog &dialog);
+    explicit ScalePage(FunctionPages &dialog);
 
     // Region 0..4 selected, or -1 for none.
     void prepare(int region);
@@ -28,7 +28,7 @@ class ScalePage : public QWidget {
   private:
     void assign(int note);
 
-    FunctionDialog &dialog_;
+    FunctionPages &dialog_;
 };
 
 }  // namespace piano

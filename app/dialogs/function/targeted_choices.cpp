@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "choice_list.h"
-#include "function_dialog.h"
+#include "function_pages.h"
 #include "ui_text.h"
 
 namespace piano {

@@ -4,9 +4,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "channel_page.h"
 #include "choice_list.h"
-#include "function_dialog.h"
+#include "function_pages.h"
 #include "targeted_choices.h"
 #include "ui_text.h"
 #include "voice_list.h"
@@ -26,7 +25,7 @@ const char *const kTargetTexts[] = {
 
 }  // namespace
 
-VoicePage::VoicePage(FunctionDialog &dialog) : dialog_(dialog) {
+VoicePage::VoicePage(FunctionPages &dialog) : dialog_(dialog) {
     QStringList targets, voices;
     for (const char *text : kTargetTexts)
         targets << UiText::tr(text);
@@ -103,10 +102,7 @@ void VoicePage::clickProgram(int program) {
     } else if (t == kBand) {
         c.engine().setSongProgram(program);
     } else if (t == kChannel) {
-        ChannelPage *channels = dialog_.channelPage();
-        dialog_.showTab(FunctionTab::Channels, FunctionSize::kChannels);
-        dialog_.swallowSecondClick();
-        channels->applyProgram(program);
+        dialog_.channelVoiceChosen(program);
     } else if (t == kChord1 || t == kChord2) {
         if (uint8_t *byte = chordVoiceByte(t)) *byte = static_cast<uint8_t>(program);
     } else if (t == kAccomp) {
@@ -117,13 +113,13 @@ void VoicePage::clickProgram(int program) {
 void VoicePage::doubleClickProgram(int program) {
     // For a channel the click that came with the double-click has already applied it.
     if (target() != kChannel) clickProgram(program);
-    dialog_.close();
+    dialog_.closeDialog();
 }
 
 void VoicePage::confirm() {
     const int program = programList->currentRow();
     if (program >= 0 && target() != kChannel) clickProgram(program);
-    dialog_.close();
+    dialog_.closeDialog();
 }
 
 }  // namespace piano

@@ -9,7 +9,7 @@ class QPushButton;
 
 namespace piano {
 
-class FunctionDialog;
+class FunctionPages;
 
 class VoicePage : public QWidget {
     Q_OBJECT
@@ -21,7 +21,7 @@ class VoicePage : public QWidget {
     static constexpr int kChord2 = 8;
     static constexpr int kAccomp = 9;
 
-    explicit VoicePage(FunctionDialog &dialog);
+    explicit VoicePage(FunctionPages &dialog);
 
     // A region target the user may change; the list shows the region's program.
     void prepareRegion(int region);
@@ -47,7 +47,7 @@ class VoicePage : public QWidget {
     uint8_t *chordVoiceByte(int target) const;
     void showRegionProgram(int region);
 
-    FunctionDialog &dialog_;
+    FunctionPages &dialog_;
 };
 
 }  // namespace piano
