@@ -14,6 +14,7 @@
 #include "main_window.h"
 #include "performance_wiring.h"
 #include "settings_dialog.h"
+#include "transport.h"
 #include "transport_wiring.h"
 
 // The parts made after the main window, as the window's program and live playing reach them: live
@@ -76,6 +77,12 @@ CompositionRoot::CompositionRoot(DialogService &dialogs, EngineConnector &engine
     livePlaying_ = std::make_unique<piano::PerformanceWiring>(p, *lateParts_);
     functionDialog_ = std::make_unique<piano::FunctionDialogOpener>(p, performance(), window_.get());
     TransportWiring::wire(p);
+
+    // The rest of the 50 ms step: the transport follows the engine, then the display shows where it is.
+    QObject::connect(window_.get(), &MainWindow::timerStepped, window_.get(), [&p](bool windowActive) {
+        Transport::followEngine(p);
+        DisplayTimer::tick(p, windowActive);
+    });
 
     // What the engine reports: live playing keeps its keys, lamps and channels; the MIDI keyboard plays;
     // the display shows the level and the sound output's state.

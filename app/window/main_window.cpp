@@ -7,12 +7,10 @@
 #include <QDialog>
 #include <QWindow>
 
-#include "display_timer.h"
 #include "layout.h"
 #include "menu_items.h"
 #include "startup.h"
 #include "take_recovery.h"
-#include "transport.h"
 #include "window_placement.h"
 
 namespace {
@@ -67,8 +65,7 @@ void MainWindow::shutdown() {
 void MainWindow::timerTick(bool windowActive) {
     program_.programDialogs.timerTick();
     program_.live.timerTick(windowActive);
-    Transport::followEngine(program_);
-    DisplayTimer::tick(program_, windowActive);
+    emit timerStepped(windowActive);
 }
 
 void MainWindow::connectControls() {

@@ -29,7 +29,8 @@ class MainWindow : public QWidget {
     EngineReports &engineReports() { return engineReports_; }
     MainWindowControls &controls() { return program_.controls; }
     QTimer &timer1() { return timer1_; }
-    // The 50 ms timer step, in order: the dialogs, live playing, the transport, then the display.
+    // The 50 ms timer step, in order: the dialogs, live playing, then whoever follows the engine and
+    // shows it (`timerStepped`: the transport, then the display).
     void timerTick(bool windowActive);
     // True once start-up or first show ended the program.
     bool ended() const { return ended_; }
@@ -37,6 +38,8 @@ class MainWindow : public QWidget {
   signals:
     // The program has to end (first show found it not installed).
     void programEnded();
+    // The 50 ms step once the dialogs and live playing have taken theirs.
+    void timerStepped(bool windowActive);
 
   protected:
     void showEvent(QShowEvent *event) override;
