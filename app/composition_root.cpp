@@ -70,9 +70,10 @@ class LateParts final : public LivePlaying, public ProgramDialogs, public piano:
     CompositionRoot &root_;
 };
 
-CompositionRoot::CompositionRoot(DialogService &dialogs, EngineConnector &engineConnector)
+CompositionRoot::CompositionRoot(DialogService &dialogs, Desktop::Launcher &launcher,
+                                 EngineConnector &engineConnector)
     : lateParts_(std::make_unique<LateParts>(*this)),
-      window_(std::make_unique<MainWindow>(dialogs, engineConnector, *lateParts_, *lateParts_)) {
+      window_(std::make_unique<MainWindow>(dialogs, launcher, engineConnector, *lateParts_, *lateParts_)) {
     Program &p = window_->program();
     livePlaying_ = std::make_unique<piano::PerformanceWiring>(p, *lateParts_);
     functionDialog_ = std::make_unique<piano::FunctionDialogOpener>(p, performance(), window_.get());

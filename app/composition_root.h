@@ -3,6 +3,9 @@
 #include <memory>
 
 class DialogService;
+namespace Desktop {
+class Launcher;
+}
 class EngineConnector;
 class LateParts;
 class MainWindow;
@@ -20,7 +23,7 @@ struct Performance;
 // reaches as typed interfaces through its constructor.
 class CompositionRoot {
   public:
-    CompositionRoot(DialogService &dialogs, EngineConnector &engineConnector);
+    CompositionRoot(DialogService &dialogs, Desktop::Launcher &launcher, EngineConnector &engineConnector);
     ~CompositionRoot();
     CompositionRoot(const CompositionRoot &) = delete;
     CompositionRoot &operator=(const CompositionRoot &) = delete;

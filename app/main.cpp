@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "composition_root.h"
+#include "desktop_launcher.h"
 #include "dialog_service.h"
 #include "install_location.h"
 #include "interface_language.h"
@@ -68,8 +69,9 @@ int main(int argc, char *argv[]) {
     app.setStyle(new HintStyle);
     installStoredLanguage(app);
     QtDialogService dialogs;
+    Desktop::SystemLauncher launcher;
     DirectEngineConnector engineConnector;
-    CompositionRoot root(dialogs, engineConnector);
+    CompositionRoot root(dialogs, launcher, engineConnector);
     MainWindow &window = root.window();
     dialogs.setParent(&window);
     QObject::connect(&window, &MainWindow::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "composition_root.h"
+#include "desktop_launcher.h"
 #include "dialog_service.h"
 #include "install_registry.h"
 #include "main_window.h"
@@ -56,8 +57,9 @@ void BM_KeyPressToNoteOn(benchmark::State &state) {
     qputenv("NOTEWIRE_CAPTURE", QFile::encodeName(capture));
 
     SilentDialogs dialogs;
+    Desktop::SystemLauncher launcher;  // nothing is launched while keys are measured
     DirectEngineConnector engineConnector;
-    CompositionRoot root(dialogs, engineConnector);
+    CompositionRoot root(dialogs, launcher, engineConnector);
     MainWindow &window = root.window();
     piano::PerformanceWiring &wiring = root.livePlaying();
     if (!window.start()) {

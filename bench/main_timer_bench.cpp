@@ -12,6 +12,7 @@
 #include "composition_root.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "scripted_launcher.h"
 #include "song_list.h"
 #include "test_installation.h"
 
@@ -58,8 +59,10 @@ void BM_TimerTick(benchmark::State &state) {
     out.close();
 
     ScriptedDialogs dialogs;
+
+    ScriptedLauncher launcher;
     DirectEngineConnector engineConnector;
-    CompositionRoot program(dialogs, engineConnector);
+    CompositionRoot program(dialogs, launcher, engineConnector);
     MainWindow &window = program.window();
     if (!window.start()) return state.SkipWithError("the window did not start");
     window.timer1().stop();

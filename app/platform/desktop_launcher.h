@@ -4,18 +4,23 @@
 #include <QStringList>
 
 // How pages are handed to the desktop's viewer and other programs started (the help page, the
-// system's volume control); tests put a launcher of their own in its place.
+// system's volume control).
 namespace Desktop {
 
-struct Launcher {
+class Launcher {
+  public:
     virtual ~Launcher() = default;
-    virtual bool openUrl(const QString &localFile);
-    virtual bool startDetached(const QString &program, const QStringList &arguments);
-    virtual bool available(const QString &program);
+    virtual bool openUrl(const QString &localFile) = 0;
+    virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;
+    virtual bool available(const QString &program) = 0;
 };
 
-Launcher &launcher();
-// Null puts the desktop's own back.
-void setLauncher(Launcher *launcher);
+// The desktop's own.
+class SystemLauncher final : public Launcher {
+  public:
+    bool openUrl(const QString &localFile) override;
+    bool startDetached(const QString &program, const QStringList &arguments) override;
+    bool available(const QString &program) override;
+};
 
 }  // namespace Desktop

@@ -59,7 +59,7 @@ void openVolumeControl(Program &p) {
         {"systemsettings", {"kcm_pulseaudio"}, nullptr},
         {"x-terminal-emulator", {"-e", "alsamixer"}, "alsamixer"},
     };
-    Desktop::Launcher &launcher = Desktop::launcher();
+    Desktop::Launcher &launcher = p.launcher;
     for (const Mixer &m : mixers) {
         if (!launcher.available(m.program) || (m.needs && !launcher.available(m.needs))) continue;
         if (launcher.startDetached(m.program, m.arguments)) return;

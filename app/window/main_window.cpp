@@ -19,10 +19,10 @@ constexpr int kDesignWidth = 450;
 constexpr int kDesignHeight = 238;
 }  // namespace
 
-MainWindow::MainWindow(DialogService &dialogs, EngineConnector &engineConnector, LivePlaying &live,
-                       ProgramDialogs &programDialogs, QWidget *parent)
+MainWindow::MainWindow(DialogService &dialogs, Desktop::Launcher &launcher, EngineConnector &engineConnector,
+                       LivePlaying &live, ProgramDialogs &programDialogs, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      program_(dialogs, engineConnector, live, programDialogs),
+      program_(dialogs, launcher, engineConnector, live, programDialogs),
       engineReports_(dialogs) {
     setWindowTitle("Piano");
     setFixedSize(kDesignWidth, kDesignHeight);

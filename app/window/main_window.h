@@ -12,8 +12,8 @@
 class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    MainWindow(DialogService &dialogs, EngineConnector &engineConnector, LivePlaying &live,
-               ProgramDialogs &programDialogs, QWidget *parent = nullptr);
+    MainWindow(DialogService &dialogs, Desktop::Launcher &launcher, EngineConnector &engineConnector,
+               LivePlaying &live, ProgramDialogs &programDialogs, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // Start-up; false when the program must end (the window is then not to be shown).

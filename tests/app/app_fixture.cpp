@@ -13,7 +13,7 @@ bool Installation::writeSkin(const QString &fileName, const QStringList &extraNa
 }
 
 RunningWindow::RunningWindow(const Installation &)
-    : connector_(engine), root_(std::make_unique<CompositionRoot>(dialogs, connector_)) {}
+    : connector_(engine), root_(std::make_unique<CompositionRoot>(dialogs, launcher, connector_)) {}
 
 bool RunningWindow::RecordingConnector::connect(const EngineLibrary &library, EngineBinding &binding) {
     if (!library.bind(binding)) return false;

@@ -6,6 +6,7 @@
 #include "fake_engine.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "scripted_launcher.h"
 #include "test_installation.h"
 
 // A test installation whose two bitmap libraries are flat colours, one per bitmap, so a test can tell
@@ -29,6 +30,7 @@ class RunningWindow {
     Program &program() { return root_->program(); }
     MainWindowControls &controls() { return root_->window().controls(); }
     ScriptedDialogs dialogs;
+    ScriptedLauncher launcher;
     FakeEngine engine;
 
   private:

@@ -169,20 +169,16 @@ namespace {
 // The help opens on the English page beside the Chinese one, and on the Chinese page where no English
 // one is installed.
 TEST_F(EnglishInterfaceTest, HelpOpensTheEnglishPage) {
-    std::vector<QUrl> opened;
-    HelpPage::setOpener([&opened](const QUrl &url) {
-        opened.push_back(url);
-        return true;
-    });
     ASSERT_TRUE(QDir(installDir).mkpath("Help"));
     ASSERT_TRUE(install.writeFile("Help/PianoHlp.htm", "<html></html>"));
     ASSERT_TRUE(HelpPage::open(program()));
     ASSERT_TRUE(install.writeFile("Help/PianoHlp_en.htm", "<html></html>"));
     ASSERT_TRUE(HelpPage::open(program()));
-    HelpPage::setOpener([](const QUrl &) { return false; });
-    ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(install.path("Help/PianoHlp.htm")));
-    EXPECT_EQ(opened[1], QUrl::fromLocalFile(install.path("Help/PianoHlp_en.htm")));
+    ASSERT_EQ(launcher.opened.size(), 2);
+    EXPECT_EQ(QUrl::fromLocalFile(launcher.opened[0]),
+              QUrl::fromLocalFile(install.path("Help/PianoHlp.htm")));
+    EXPECT_EQ(QUrl::fromLocalFile(launcher.opened[1]),
+              QUrl::fromLocalFile(install.path("Help/PianoHlp_en.htm")));
 }
 
 }  // namespace

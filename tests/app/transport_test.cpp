@@ -186,11 +186,6 @@ TEST_F(TransportTest, MenuOpensPagesAndHelp) {
                                            {"Form4", 1, true}}));
     EXPECT_EQ(composition->performance().state.controllerTarget(), 5);
 
-    struct RecordingLauncher : Desktop::Launcher {
-        QStringList opened;
-        bool openUrl(const QString &file) override { return opened << file, true; }
-    } launcher;
-    Desktop::setLauncher(&launcher);
     controls().menuItems.at(MenuItem::kHelp)->trigger();
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, "没有找到文件Pianohlp.htm,请检查文件是否在Help目录下");
@@ -201,19 +196,9 @@ TEST_F(TransportTest, MenuOpensPagesAndHelp) {
     page.close();
     controls().menuItems.at(MenuItem::kHelp)->trigger();
     EXPECT_EQ(launcher.opened, QStringList{state().paths.helpPage});
-    Desktop::setLauncher(nullptr);
 }
 
 TEST_F(TransportTest, SystemVolumeTriesEachMixerAndSaysWhenNoneStarts) {
-    struct ScriptedLauncher : Desktop::Launcher {
-        QStringList installed, refusing, started;
-        bool available(const QString &program) override { return installed.contains(program); }
-        bool startDetached(const QString &program, const QStringList &arguments) override {
-            if (refusing.contains(program)) return false;
-            started << (program + " " + arguments.join(' ')).trimmed();
-            return true;
-        }
-    };
     struct Case {
         QStringList installed, refusing;
         QString started;  // empty: a message instead
@@ -226,13 +211,11 @@ TEST_F(TransportTest, SystemVolumeTriesEachMixerAndSaysWhenNoneStarts) {
         {{}, {}, ""},
     };
     for (const Case &c : cases) {
-        ScriptedLauncher launcher;
         launcher.installed = c.installed;
         launcher.refusing = c.refusing;
-        Desktop::setLauncher(&launcher);
+        launcher.started.clear();
         dialogs.boxes.clear();
         controls().menuItems.at(MenuItem::kSystemVolume)->trigger();
-        Desktop::setLauncher(nullptr);
         EXPECT_EQ(launcher.started, c.started.isEmpty() ? QStringList{} : QStringList{c.started})
             << c.installed.join(',').toStdString();
         EXPECT_EQ(dialogs.boxes.size(), c.started.isEmpty() ? 1u : 0u) << c.installed.join(',').toStdString();

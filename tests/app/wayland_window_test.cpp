@@ -15,6 +15,7 @@
 #include "hide_counter.h"
 #include "main_window.h"
 #include "scripted_dialogs.h"
+#include "scripted_launcher.h"
 #include "termination_signals.h"
 #include "test_installation.h"
 
@@ -23,8 +24,9 @@ TEST(Wayland, TheWindowChangesLayoutInPlaceAndEndsOnSigtermWithItsSettingsWritte
     TestInstallation install;
     ASSERT_TRUE(install.isComplete()) << install.problem().toStdString();
     ScriptedDialogs dialogs;
+    ScriptedLauncher launcher;
     DirectEngineConnector engineConnector;
-    CompositionRoot root(dialogs, engineConnector);
+    CompositionRoot root(dialogs, launcher, engineConnector);
     MainWindow &window = root.window();
     ASSERT_TRUE(window.start());
     TerminationSignals terminations;

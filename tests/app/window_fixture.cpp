@@ -11,7 +11,7 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(install.isComplete()) << install.problem().toStdString();
     installDir = install.dir();
 
-    composition = std::make_unique<CompositionRoot>(dialogs, engineConnector);
+    composition = std::make_unique<CompositionRoot>(dialogs, launcher, engineConnector);
     window = &composition->window();
     ASSERT_TRUE(window->start());
     // The test drives the timer by hand.

@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "performance.h"
 #include "scripted_dialogs.h"
+#include "scripted_launcher.h"
 #include "test_installation.h"
 
 class WindowTest : public ::testing::Test {
@@ -56,6 +57,7 @@ class WindowTest : public ::testing::Test {
     TestInstallation install;
     QString installDir;
     ScriptedDialogs dialogs;
+    ScriptedLauncher launcher;
     DirectEngineConnector engineConnector;
     std::unique_ptr<CompositionRoot> composition;
     MainWindow *window = nullptr;

@@ -14,17 +14,13 @@ namespace {
 
 class AboutPageTest : public SettingsFixture {
   protected:
-    void SetUp() override {
-        SettingsFixture::SetUp();
-        HelpPage::setOpener([this](const QUrl &url) {
-            opened_.push_back(url);
-            return true;
-        });
+    // The pages handed to the viewer.
+    std::vector<QUrl> opened() const {
+        std::vector<QUrl> urls;
+        for (const QString &file : launcher_.opened)
+            urls.push_back(QUrl::fromLocalFile(file));
+        return urls;
     }
-    void TearDown() override {
-        HelpPage::setOpener([](const QUrl &) { return false; });
-    }
-    std::vector<QUrl> opened_;
 };
 
 TEST_F(AboutPageTest, ShowsTheVersionLine) {
@@ -35,7 +31,7 @@ TEST_F(AboutPageTest, ShowsTheVersionLine) {
 TEST_F(AboutPageTest, HelpButtonReportsAMissingPageAndStartsNothing) {
     SettingsDialog dialog(*program_);
     dialog.aboutPage()->helpButton()->click();
-    EXPECT_TRUE(opened_.empty());
+    EXPECT_TRUE(opened().empty());
     ASSERT_EQ(dialogs_.boxes.size(), 1u);
     EXPECT_EQ(dialogs_.boxes[0].text, "没有找到文件Pianohlp.htm,请检查文件是否在Help目录下");
 }
@@ -46,8 +42,8 @@ TEST_F(AboutPageTest, HelpButtonOpensTheInstalledPage) {
     SettingsDialog dialog(*program_);
     dialog.aboutPage()->helpButton()->click();
     EXPECT_TRUE(dialogs_.boxes.empty());
-    ASSERT_EQ(opened_.size(), 1u);
-    EXPECT_EQ(opened_[0], QUrl::fromLocalFile(path("Help/PianoHlp.htm")));
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened()[0], QUrl::fromLocalFile(path("Help/PianoHlp.htm")));
 }
 
 TEST_F(AboutPageTest, OpensTheDialogOnItsPageAndRestoresTheSelector) {

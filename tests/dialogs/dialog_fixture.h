@@ -18,6 +18,7 @@
 #include "model_live_playing.h"
 #include "scripted_dialogs.h"
 #include "scripted_host.h"
+#include "scripted_launcher.h"
 
 namespace piano::test {
 
@@ -57,6 +58,7 @@ class DialogTest : public ::testing::Test {
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    ScriptedLauncher launcher;
     ScriptedHost peers;
     UnseenViews unseenViews;
     EngineBinding keyboardEngine;  // live playing's own sends go nowhere here
@@ -65,7 +67,7 @@ class DialogTest : public ::testing::Test {
     ModelLivePlaying live{performance};
     NoProgramDialogs programDialogs;
     DirectEngineConnector engineConnector;
-    Program program{dialogs, engineConnector, live, programDialogs};
+    Program program{dialogs, launcher, engineConnector, live, programDialogs};
     FakeEngine engine;
     std::unique_ptr<FunctionDialogOpener> opener;
 };

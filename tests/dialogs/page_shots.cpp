@@ -29,6 +29,7 @@ int main(int argc, char **argv) {
     if (argc < 3) return 2;
     QTemporaryDir install;
     ScriptedDialogs dialogs;
+    ScriptedLauncher launcher;
     piano::test::ScriptedHost peers;
     piano::test::UnseenViews unseenViews;
     EngineBinding keyboardEngine;
@@ -36,7 +37,7 @@ int main(int argc, char **argv) {
     piano::test::ModelLivePlaying live(performance);
     piano::test::NoProgramDialogs programDialogs;
     DirectEngineConnector engineConnector;
-    Program program(dialogs, engineConnector, live, programDialogs);
+    Program program(dialogs, launcher, engineConnector, live, programDialogs);
     program.state.paths = ProgramPaths::under(install.path());
     program.settings = SettingsFile(program.state.paths.settingsFile);
     program.skinLibrary.load(argv[1]);

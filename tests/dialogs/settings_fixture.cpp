@@ -6,7 +6,7 @@
 
 void SettingsFixture::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    program_ = std::make_unique<Program>(dialogs_, engineConnector_, live_, programDialogs_);
+    program_ = std::make_unique<Program>(dialogs_, launcher_, engineConnector_, live_, programDialogs_);
     Program &p = *program_;
     p.state.paths = ProgramPaths::under(dir_.path());
     p.settings = SettingsFile(p.state.paths.settingsFile);

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "scripted_dialogs.h"
 #include "scripted_host.h"
+#include "scripted_launcher.h"
 
 // A program in a temporary installation folder: the main window's controls on a plain widget, the
 // shipped skin and default libraries, and the real engine library (its devices are capture sinks).
@@ -25,6 +26,7 @@ class SettingsFixture : public ::testing::Test {
 
     QTemporaryDir dir_;
     ScriptedDialogs dialogs_;
+    ScriptedLauncher launcher_;
     QWidget window_;
     // Live playing is a model of its own here: its share of the program's files and layouts is kept
     // apart from the window's controls.

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include "composition_root.h"
+#include "desktop_launcher.h"
 #include "function_dialog.h"
 #include "function_page.h"
 #include "install_registry.h"
@@ -54,8 +55,9 @@ int main(int argc, char **argv) {
     auto name = [english](const QString &base) { return base + (english ? "-en.png" : ".png"); };
 
     QtDialogService dialogs;
+    Desktop::SystemLauncher launcher;
     DirectEngineConnector engineConnector;
-    CompositionRoot composition(dialogs, engineConnector);
+    CompositionRoot composition(dialogs, launcher, engineConnector);
     MainWindow &window = composition.window();
     if (!window.start()) return 1;
     window.move(20, 20);

@@ -13,6 +13,7 @@
 #include "main_window.h"
 #include "performance_wiring.h"
 #include "scripted_dialogs.h"
+#include "scripted_launcher.h"
 #include "test_installation.h"
 #include "voice_page.h"
 
@@ -24,7 +25,7 @@ class DialogInWindowTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(install.isComplete()) << install.problem().toStdString();
         dialogs.answerWhenNoneLeft = NW_IDNO;
-        composition = std::make_unique<CompositionRoot>(dialogs, engineConnector);
+        composition = std::make_unique<CompositionRoot>(dialogs, launcher, engineConnector);
         window = &composition->window();
         opener = &composition->functionDialog();
         ASSERT_TRUE(window->start());
@@ -38,6 +39,7 @@ class DialogInWindowTest : public ::testing::Test {
 
     TestInstallation install;
     ScriptedDialogs dialogs;
+    ScriptedLauncher launcher;
     DirectEngineConnector engineConnector;
     std::unique_ptr<CompositionRoot> composition;
     MainWindow *window = nullptr;

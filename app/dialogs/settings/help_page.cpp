@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "desktop_launcher.h"
 #include "interface_language.h"
 #include "program.h"
 #include "ui_text.h"
@@ -16,18 +15,6 @@ const char *const kMissingMessage =
 namespace {
 constexpr const char *kEnglishPage = "PianoHlp_en.htm";
 
-Opener &opener() {
-    // By default through the launcher the menu's other programs start with, so one seam serves both.
-    static Opener current = [](const QUrl &url) { return Desktop::launcher().openUrl(url.toLocalFile()); };
-    return current;
-}
-}  // namespace
-
-void setOpener(Opener replacement) {
-    opener() = std::move(replacement);
-}
-
-namespace {
 // The English page beside the Chinese one, when the interface is English and the page is there.
 QString pageInForce(const Program &p) {
     const QString chinese = p.state.paths.helpPage;
@@ -43,7 +30,7 @@ bool open(Program &p) {
         p.dialogs.messageBox(UiText::tr(kMissingMessage), QStringLiteral("Piano"), 0);
         return false;
     }
-    return opener()(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+    return p.launcher.openUrl(QFileInfo(page).absoluteFilePath());
 }
 
 }  // namespace HelpPage

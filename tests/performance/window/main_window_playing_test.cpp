@@ -20,6 +20,7 @@
 #include "performance_wiring.h"
 #include "recording_engine.h"
 #include "scripted_dialogs.h"
+#include "scripted_launcher.h"
 #include "test_installation.h"
 
 namespace piano::test {
@@ -33,6 +34,7 @@ class PlayingWindowTest : public ::testing::Test {
     QString installDir;
     QString capturePath;
     ScriptedDialogs dialogs;
+    ScriptedLauncher launcher;
     DirectEngineConnector engineConnector;
     std::unique_ptr<FakeEngine> engine;  // once the test records the window's engine calls
     std::unique_ptr<CompositionRoot> composition;
@@ -51,7 +53,7 @@ class PlayingWindowTest : public ::testing::Test {
             ASSERT_TRUE(install.writeFile("Piano", savedSettings()));
         }
 
-        composition = std::make_unique<CompositionRoot>(dialogs, engineConnector);
+        composition = std::make_unique<CompositionRoot>(dialogs, launcher, engineConnector);
         window = &composition->window();
         wiring = &composition->livePlaying();
         ASSERT_TRUE(window->start());

@@ -25,6 +25,7 @@
 #include "main_window.h"
 #include "performance_wiring.h"
 #include "scripted_dialogs.h"
+#include "scripted_launcher.h"
 #include "settings_dialog.h"
 #include "test_installation.h"
 
@@ -80,6 +81,7 @@ class MidiKeyboardTest : public ::testing::Test {
     JackServer jack;
     TestInstallation install;
     ScriptedDialogs dialogs;
+    ScriptedLauncher launcher;
     DirectEngineConnector engineConnector;
     std::unique_ptr<CompositionRoot> composition;
     std::unique_ptr<RtMidiOut> keyboard;
@@ -94,7 +96,7 @@ class MidiKeyboardTest : public ::testing::Test {
     void startProgram(const QString &settings) {
         install.writeSettings(settings);
         dialogs.answerWhenNoneLeft = NW_IDNO;
-        composition = std::make_unique<CompositionRoot>(dialogs, engineConnector);
+        composition = std::make_unique<CompositionRoot>(dialogs, launcher, engineConnector);
         ASSERT_TRUE(composition->window().start());
         composition->window().show();
         composition->livePlaying().sendSliderValues();  // the main timer's first reading of the sliders
