@@ -67,21 +67,26 @@ void BM_KeyPressToNoteOn(benchmark::State &state) {
         return;
     }
     window.show();
-    wiring.performance().harmonyEffect = 0;  // one note-on per press
+    piano::Performance &perf = wiring.performance();
+    perf.harmonyEffect = 0;  // one note-on per press
+    // Z plays a slot in the shipped key map: its note-on shows in the capture as note byte, then status.
+    constexpr int kKeyZ = 'Z';
+    const int pitch = perf.state.slotPitch(perf.state.keyFunction(kKeyZ) + 1);
+    const QByteArray noteOnBytes = QByteArray::number(pitch, 16).rightJustified(2, '0') + "9";
     // The program's own share: from live playing's key preview to the sender's return, timed on a press
     // of its own after each measured one.
     std::vector<double> handler;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 0, 0, "a");
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, 0, 0, 0, "a");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, 0, 0, 0, "z");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Z, Qt::NoModifier, 0, 0, 0, "z");
 
     std::vector<double> micros;
     for (auto _ : state) {
         const auto start = Clock::now();
-        QTest::keyPress(window.windowHandle(), Qt::Key_A);
+        QTest::keyPress(window.windowHandle(), Qt::Key_Z);
         const double us = microsSince(start);
         micros.push_back(us);
         state.SetIterationTime(us / 1e6);
-        QTest::keyRelease(window.windowHandle(), Qt::Key_A);
+        QTest::keyRelease(window.windowHandle(), Qt::Key_Z);
         const auto handlerStart = Clock::now();
         wiring.keyEvent(&press);
         handler.push_back(microsSince(handlerStart));
@@ -94,7 +99,7 @@ void BM_KeyPressToNoteOn(benchmark::State &state) {
 
     QFile log(capture);
     log.open(QIODevice::ReadOnly);
-    const qsizetype noteOns = log.readAll().count(QByteArrayLiteral("249"));  // note 36 = 0x24, status 0x9n
+    const qsizetype noteOns = log.readAll().count(noteOnBytes);
     if (noteOns < static_cast<qsizetype>(micros.size()))
         state.SkipWithError("note-ons missing from the output");
 
