@@ -48,7 +48,6 @@ class LateParts final : public LivePlaying, public ProgramDialogs, public piano:
     }
 
     // The program, for live playing.
-    void setDisplayView(int view) override { DisplayView::setView(program(), view); }
     void openFunctionDialog(int page, bool modal) override { openFunction(page, modal); }
     void showMessage(const std::string &text) override {
         program().dialogs.messageBox(EngineTexts::translate(QString::fromStdString(text)), QString(),

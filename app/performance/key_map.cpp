@@ -79,7 +79,7 @@ void midiNoteOff(Performance &p, int pitch) {
 }
 
 void midiNoteOn(Performance &p, int pitch, int velocity) {
-    p.host.setDisplayView(kLevelMeterView);
+    p.listener.notePlayed();
     // A note-on for a note still sounding ends the first one: one note-off must leave nothing behind.
     midiNoteOff(p, pitch);
     MidiNote &note = p.midiNotes[pitch];
@@ -153,7 +153,7 @@ void TellKeyboardPrograms(Performance &p) {
 }
 
 void KeyDown(Performance &p, int code, KeyStroke kind) {
-    p.host.setDisplayView(kLevelMeterView);
+    p.listener.notePlayed();
     if (code < 0 || code >= kKeyCodeCount) return;
     const int f = p.state.keyFunction(code);
     if (f < kSlotCount) {

@@ -9,8 +9,7 @@
 
 namespace piano {
 
-// A played note shows the level meter; a note is ended by this program change and a note-on of velocity 0.
-constexpr int kLevelMeterView = 3;
+// A note is ended by this program change and a note-on of velocity 0.
 constexpr int kReleaseProgram = 1;
 
 enum class TriggerMode {

@@ -18,7 +18,7 @@ namespace piano {
 // Where the on-screen keyboard is drawn. Pictures 1..4 are the lit keys of shapes 1..4, 5..8 the unlit.
 // Told of every change live playing's model makes to what it shows, so the views draw it: the
 // on-screen keyboard's keys, the controller gauges and value bar, the slider thumbs, the control panel's
-// markers and its beat lamps.
+// markers and its beat lamps, and the display's level meter.
 class PerformanceListener {
   public:
     virtual ~PerformanceListener() = default;
@@ -28,13 +28,14 @@ class PerformanceListener {
     virtual void slidersChanged() = 0;
     virtual void panelChanged() = 0;
     virtual void beatLampsChanged() = 0;
+    // A key or a MIDI note was played (the display shows the level meter).
+    virtual void notePlayed() = 0;
 };
 
 // What live playing needs from the rest of the program, given to it when it is made.
 class PerformanceHost {
   public:
     virtual ~PerformanceHost() = default;
-    virtual void setDisplayView(int view) = 0;
     // The one way to open the function dialog on a page; modal dialogs return when closed.
     virtual void openFunctionDialog(int functionPage, bool modal) = 0;
     virtual void showMessage(const std::string &text) = 0;

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "display_view.h"
 #include "keyboard_view.h"
 #include "main_window_controls.h"
 #include "program.h"
@@ -85,6 +86,10 @@ void LivePlayingView::beatLampsChanged() {
             // A skin without lamp pictures keeps the lamps as they are.
         }
     }
+}
+
+void LivePlayingView::notePlayed() {
+    DisplayView::setView(program_, ViewLevelMeter);
 }
 
 }  // namespace piano

@@ -37,6 +37,7 @@ class LivePlayingView final : public PerformanceListener {
     void slidersChanged() override;
     void panelChanged() override;
     void beatLampsChanged() override;
+    void notePlayed() override;
 
   private:
     Program &program_;

@@ -64,6 +64,9 @@ struct RecordingPerformance : RecordingPeers, PerformanceListener, Performance {
     void slidersChanged() override {}
     void panelChanged() override {}
     void beatLampsChanged() override {}
+    // A press tells the display a note was played.
+    int notesPlayed = 0;
+    void notePlayed() override { ++notesPlayed; }
 };
 
 }  // namespace piano::test

@@ -12,7 +12,6 @@ namespace piano::test {
 // The program as live playing sees it, scripted by each test: what a test leaves unscripted does
 // nothing and answers no.
 struct ScriptedHost : PerformanceHost {
-    std::function<void(int)> onSetDisplayView;
     std::function<void(int, bool)> onOpenFunctionDialog;
     std::function<void(const std::string &)> onShowMessage;
     std::function<bool(const std::string &)> onFileExists;
@@ -21,9 +20,6 @@ struct ScriptedHost : PerformanceHost {
     std::function<void()> onRefillChannelPage;
     std::function<void(int)> onRefreshChannelsSoon;
 
-    void setDisplayView(int view) override {
-        if (onSetDisplayView) onSetDisplayView(view);
-    }
     void openFunctionDialog(int page, bool modal) override {
         if (onOpenFunctionDialog) onOpenFunctionDialog(page, modal);
     }
@@ -58,6 +54,7 @@ struct UnseenViews : PerformanceListener {
     void slidersChanged() override {}
     void panelChanged() override {}
     void beatLampsChanged() override {}
+    void notePlayed() override {}
 };
 
 }  // namespace piano::test
