@@ -55,6 +55,9 @@ TEST(BuiltInSynthesizer, OpensPlaysAndReopensWithoutReloading) {
     nw::output::prepare(0);
     for (int round = 0; round < 2; ++round) {
         auto device = nw::output::open(0);
+        // While the keeper loads presets the device answers "later" (the engine keeps such messages
+        // waiting); this test sends to the device itself, once the keeper is done.
+        nw::output::settleSynthPresets();
         ASSERT_NE(device, nullptr);
         EXPECT_EQ(device->send(0x7F3C90), 0);
         EXPECT_EQ(device->send(0x003C80), 0);
