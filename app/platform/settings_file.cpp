@@ -15,9 +15,14 @@ void configure(CSimpleIniA &ini) {
     ini.SetSpaces(false);
 }
 
+// Read here rather than by the library, which takes a folder in the file's place for a file of
+// impossible size.
 bool loadInto(CSimpleIniA &ini, const QString &path) {
     configure(ini);
-    return ini.LoadFile(QFile::encodeName(path).constData()) >= 0;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    return ini.LoadData(bytes.constData(), size_t(bytes.size())) >= 0;
 }
 
 // A missing file is an empty one; a file that exists but cannot be read must not be replaced by one
