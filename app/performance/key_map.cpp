@@ -38,6 +38,20 @@ void liftHoldPedals(Performance &p) {
     }
 }
 
+// Shows the keys a harmony lights or unlights.
+void ShowHarmony(Performance &p, const Harmony &harmony) {
+    for (int i = 0; i < harmony.litCount; ++i)
+        ShowKey(p, harmony.litCodes[i]);
+}
+
+// Sends a harmony's messages.
+void SendHarmony(Performance &p, const Harmony &harmony) {
+    for (int i = 0; i < harmony.messageCount; ++i) {
+        const Harmony::Message &m = harmony.messages[i];
+        p.engine.sendKeyboard(m.status, m.data1, m.data2);
+    }
+}
+
 // A MIDI keyboard's notes.
 
 constexpr int kModulation = 1;
@@ -60,11 +74,10 @@ int nearestSlot(Performance &p, int pitch) {
     return best;
 }
 
+// A note without a slot goes out as a slot's note does; its harmony lights nothing.
 void sendMidiNote(Performance &p, const MidiNote &note, int program, int velocity) {
-    SendChangedControllers(p);
-    p.engine.sendKeyboard(NW_PROGRAM_CHANGE, program, 0);
-    SoundHarmony(p, note.press.effect, note.pitchClass, note.press.pitch, velocity);
-    p.engine.sendKeyboard(NW_NOTE_ON, note.press.pitch, velocity);
+    SendSlotNote(p, note.press.pitch, program, velocity,
+                 HarmonyForNote(note.press.effect, note.pitchClass, note.press.pitch, velocity, p.state));
 }
 
 void midiNoteOff(Performance &p, int pitch) {
@@ -213,22 +226,6 @@ void UnlightAllKeys(Performance &p) {
     p.listener.allKeysUnlit();
 }
 
-void ShowHarmony(Performance &p, const Harmony &harmony) {
-    for (int i = 0; i < harmony.litCount; ++i)
-        ShowKey(p, harmony.litCodes[i]);
-}
-
-void SendHarmony(Performance &p, const Harmony &harmony) {
-    for (int i = 0; i < harmony.messageCount; ++i) {
-        const Harmony::Message &m = harmony.messages[i];
-        p.engine.sendKeyboard(m.status, m.data1, m.data2);
-    }
-}
-
-void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int velocity) {
-    SendHarmony(p, HarmonyForNote(effect, pitchClass, pitch, velocity, p.state));
-}
-
 void SendSlotNote(Performance &p, int pitch, int program, int velocity, const Harmony &harmony) {
     SendChangedControllers(p);
     p.engine.sendKeyboard(NW_PROGRAM_CHANGE, program, 0);
@@ -251,10 +248,8 @@ void SilenceKeyboard(Performance &p) {
     p.slotHeld.fill(0);
     liftHoldPedals(p);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const int pitch = p.state.slotPitch(slot);
-        if (!isDataByte(pitch)) continue;
-        p.engine.sendKeyboardUnrecorded(NW_NOTE_ON, pitch, 0);
-        p.engine.sendKeyboardUnrecorded(NW_NOTE_ON, pitch, 0);
+        p.engine.sendKeyboardUnrecorded(NW_NOTE_ON, p.state.slotPitch(slot), 0);
+        p.engine.sendKeyboardUnrecorded(NW_NOTE_ON, p.state.slotPitch(slot), 0);
     }
 }
 

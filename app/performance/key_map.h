@@ -41,12 +41,6 @@ void ReleaseSlot(Performance &p, int slot, SoundingPress &press);
 // Code 1..60 shows slot `code` lit, 61..120 slot `code - 60` unlit; others show nothing.
 void ShowKey(Performance &p, int code);
 void UnlightAllKeys(Performance &p);
-// Shows the keys a harmony lights or unlights.
-void ShowHarmony(Performance &p, const Harmony &harmony);
-// Sends a harmony's messages.
-void SendHarmony(Performance &p, const Harmony &harmony);
-// The harmony of a note without a slot, sent; it lights nothing.
-void SoundHarmony(Performance &p, int effect, int pitchClass, int pitch, int velocity);
 
 // A slot's note as it goes out: the controller buttons' changed values, the program, the harmony, then
 // the note itself.

@@ -25,16 +25,15 @@ constexpr int keyProgram(int key) {
 
 class ProgramSet {
   public:
-    // A program change on `channel` when the channel's bank is `bank` (the drum channel plays the kits).
-    void addChange(int channel, int program, int bank = 0) {
-        bits_.set(size_t(presetKey(channel == kDrumChannel ? kDrumBank : bank, program)));
+    // A program change on `channel` in bank 0 (the drum channel plays the kits).
+    void addChange(int channel, int program) {
+        bits_.set(size_t(presetKey(channel == kDrumChannel ? kDrumBank : 0, program)));
     }
     void add(int key) { bits_.set(size_t(key)); }
     void remove(int key) { bits_.reset(size_t(key)); }
     bool contains(int key) const { return bits_.test(size_t(key)); }
     size_t size() const { return bits_.count(); }
     void merge(const ProgramSet &other) { bits_ |= other.bits_; }
-    void clear() { bits_.reset(); }
 
   private:
     std::bitset<kPresetKeys> bits_;
